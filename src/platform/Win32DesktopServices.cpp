@@ -1,0 +1,151 @@
+#include "platform/Win32DesktopServices.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <vector>
+
+static_assert(win::KeyShift == VK_SHIFT && win::KeyControl == VK_CONTROL && win::KeyMenu == VK_MENU &&
+                  win::KeyF1 == VK_F1,
+              "key codes");
+static_assert(win::MsgKeyDown == WM_KEYDOWN && win::MsgSysCommand == WM_SYSCOMMAND &&
+                  win::CmdRestore == SC_RESTORE && win::CmdMinimize == SC_MINIMIZE,
+              "messages");
+static_assert(win::FormatText == CF_TEXT && win::FormatBitmap == CF_BITMAP, "clipboard formats");
+static_assert(win::RelationOwner == GW_OWNER && win::ShowNormal == SW_SHOW, "window constants");
+static_assert(win::ErrorAlreadyExists == ERROR_ALREADY_EXISTS, "error codes");
+
+namespace {
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+WindowHandle ToHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+bool ReadRect(BOOL (WINAPI* read)(HWND, LPRECT), WindowHandle window, Rect& rect)
+{
+    RECT r;
+    if (!read(ToHwnd(window), &r))
+        return false;
+    rect = {r.left, r.top, r.right, r.bottom};
+    return true;
+}
+
+struct Enumeration {
+    WindowVisitor visitor;
+    std::intptr_t parameter;
+};
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM enumeration)
+{
+    const auto* e = reinterpret_cast<const Enumeration*>(enumeration);
+    return e->visitor(ToHandle(window), e->parameter) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+WindowHandle Win32DesktopServices::GetForegroundWindow() { return ToHandle(::GetForegroundWindow()); }
+
+int Win32DesktopServices::GetWindowTextA(WindowHandle window, char* buffer, int size)
+{
+    return ::GetWindowTextA(ToHwnd(window), buffer, size);
+}
+
+int Win32DesktopServices::GetClassNameA(WindowHandle window, char* buffer, int size)
+{
+    return ::GetClassNameA(ToHwnd(window), buffer, size);
+}
+
+bool Win32DesktopServices::GetWindowRect(WindowHandle window, Rect& rect)
+{
+    return ReadRect(::GetWindowRect, window, rect);
+}
+
+bool Win32DesktopServices::GetClientRect(WindowHandle window, Rect& rect)
+{
+    return ReadRect(::GetClientRect, window, rect);
+}
+
+WindowHandle Win32DesktopServices::FindWindowA(const char* className)
+{
+    return ToHandle(::FindWindowA(className, nullptr));
+}
+
+WindowHandle Win32DesktopServices::GetWindow(WindowHandle window, unsigned relation)
+{
+    return ToHandle(::GetWindow(ToHwnd(window), relation));
+}
+
+bool Win32DesktopServices::IsIconic(WindowHandle window) { return ::IsIconic(ToHwnd(window)) != FALSE; }
+
+void Win32DesktopServices::EnumWindows(WindowVisitor visitor, std::intptr_t parameter)
+{
+    Enumeration enumeration{visitor, parameter};
+    ::EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&enumeration));
+}
+
+std::intptr_t Win32DesktopServices::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                                 std::intptr_t lParam)
+{
+    return ::SendMessageA(ToHwnd(window), message, wParam, lParam);
+}
+
+bool Win32DesktopServices::SetForegroundWindow(WindowHandle window)
+{
+    return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
+}
+
+short Win32DesktopServices::GetAsyncKeyState(int key) { return ::GetAsyncKeyState(key); }
+
+short Win32DesktopServices::GetKeyState(int key) { return ::GetKeyState(key); }
+
+ObjectHandle Win32DesktopServices::CreateMutexA(const char* name)
+{
+    return reinterpret_cast<ObjectHandle>(::CreateMutexA(nullptr, TRUE, name));
+}
+
+unsigned long Win32DesktopServices::GetLastError() { return ::GetLastError(); }
+
+void Win32DesktopServices::ReleaseMutex(ObjectHandle mutex) { ::ReleaseMutex(reinterpret_cast<HANDLE>(mutex)); }
+
+void Win32DesktopServices::PlaySoundA(const char* resourceName)
+{
+    ::PlaySoundA(resourceName, nullptr, SND_RESOURCE);
+}
+
+bool Win32DesktopServices::IsDBCSLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
+
+AnsiString Win32DesktopServices::AnsiLowerCase(const AnsiString& text)
+{
+    AnsiString lower = text;
+    if (!lower.empty())
+        ::CharLowerBuffA(&lower[0], static_cast<DWORD>(lower.size()));
+    return lower;
+}
+
+bool Win32DesktopServices::FileExists(const AnsiString& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+AnsiString Win32DesktopServices::GetSystemDirectoryA()
+{
+    char folder[MAX_PATH];
+    const UINT length = ::GetSystemDirectoryA(folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? AnsiString(folder, length) : AnsiString();
+}
+
+void Win32DesktopServices::StartProgram(const AnsiString& programPath, const AnsiString& commandLine)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    PROCESS_INFORMATION process = {};
+    if (::CreateProcessA(programPath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &process)) {
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// DesktopServices on the real Win32 desktop: each call passes straight to the system.
+
+#include "platform/DesktopServices.h"
+
+class Win32DesktopServices : public DesktopServices {
+public:
+    WindowHandle GetForegroundWindow() override;
+    int GetWindowTextA(WindowHandle window, char* buffer, int size) override;
+    int GetClassNameA(WindowHandle window, char* buffer, int size) override;
+    bool GetWindowRect(WindowHandle window, Rect& rect) override;
+    bool GetClientRect(WindowHandle window, Rect& rect) override;
+    WindowHandle FindWindowA(const char* className) override;
+    WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
+    bool IsIconic(WindowHandle window) override;
+    void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
+    std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam) override;
+    bool SetForegroundWindow(WindowHandle window) override;
+    short GetAsyncKeyState(int key) override;
+    short GetKeyState(int key) override;
+    ObjectHandle CreateMutexA(const char* name) override;
+    unsigned long GetLastError() override;
+    void ReleaseMutex(ObjectHandle mutex) override;
+    void PlaySoundA(const char* resourceName) override;
+    bool IsDBCSLeadByte(unsigned char byte) override;
+    AnsiString AnsiLowerCase(const AnsiString& text) override;
+    bool FileExists(const AnsiString& path) override;
+    AnsiString GetSystemDirectoryA() override;
+    void StartProgram(const AnsiString& programPath, const AnsiString& commandLine) override;
+};

@@ -1,0 +1,18 @@
+#include "report/Capture.h"
+
+#include "platform/Texts.h"
+#include "report/WindowReport.h"
+
+AnsiString LastReport;
+
+void CaptureForegroundInto(TMemo& memo, DesktopServices& desktop)
+{
+    memo.Clear();
+    if (WindowHandle window = desktop.GetForegroundWindow())
+        AppendWindowReport(desktop, window, memo);
+    // Compare what the user sees, so that the tick marks exactly a change of the memo.
+    if (memo.Text() == LastReport)
+        return;
+    LastReport = memo.Text();
+    desktop.PlaySoundA(Texts::SoundChange);
+}

@@ -1,0 +1,147 @@
+// The window report against real windows of the Win32 desktop, and our
+// formatting against the system's own wsprintfA.
+#include "platform/Win32DesktopServices.h"
+#include "report/WindowReport.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+const std::string Title = "\xC0\xB2\xC4\xD9\t:";
+const std::string Class = "\xB8\xD7\xBD\x96\xBC\t:";
+const std::string Window = "\xB3\xA8\xDD\xC4\xDE\xB3\t:";
+const std::string Client = "\xB8\xD7\xB2\xB1\xDD\xC4\t:";
+
+class LineMemo : public TMemo {
+public:
+    void Clear() override { text.clear(); }
+    void AddLine(const AnsiString& line) override { text += line + "\r\n"; }
+    AnsiString Text() const override { return text; }
+    std::string text;
+};
+
+// A real top-level window of our own, registered under a class of our own.
+class TargetWindow {
+public:
+    TargetWindow(const char* className, const std::string& title, int x, int y, int width, int height)
+    {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = className;
+        RegisterClassA(&wc);
+        handle = CreateWindowExA(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+    }
+    ~TargetWindow() { DestroyWindow(handle); }
+    WindowHandle Handle() const { return reinterpret_cast<WindowHandle>(handle); }
+    HWND handle;
+};
+
+std::string WsprintfRect(const RECT& r)
+{
+    char text[1024];
+    const auto minus = [](LONG a, LONG b) { return static_cast<LONG>(static_cast<ULONG>(a) - static_cast<ULONG>(b)); };
+    wsprintfA(text, "(%d,%d)-(%d,%d) %dx%d", r.left, r.top, r.right, r.bottom, minus(r.right, r.left),
+              minus(r.bottom, r.top));
+    return text;
+}
+
+std::string ExpectedClientText(HWND window)
+{
+    RECT w, c;
+    GetWindowRect(window, &w);
+    GetClientRect(window, &c);
+    const int border = ((w.right - w.left) - c.right) / 2;
+    const int bottom = w.bottom - border;
+    char text[1024];
+    wsprintfA(text, "(%d,%d)-(%d,%d) %dx%d", w.left + border, bottom - c.bottom, w.right - border, bottom,
+              c.right, c.bottom);
+    return text;
+}
+
+TEST(Win32WindowReport, RealWindowsGiveTheirFourLines)
+{
+    const struct {
+        const char* className;
+        std::string title;
+    } targets[] = {
+        {"VeltaTestPlain", "Plain target"},
+        {"VeltaTestPercent", "100% %s %d done"},
+        {"VeltaTestJapanese", "\x83\x81\x83\x82\x92\xA0 \xB1\xB2\xB3"},  // double-byte and half-width katakana
+    };
+    Win32DesktopServices desktop;
+    for (const auto& t : targets) {
+        TargetWindow target(t.className, t.title, 100, 50, 640, 480);
+        ASSERT_NE(target.handle, nullptr);
+        RECT w;
+        GetWindowRect(target.handle, &w);
+        LineMemo memo;
+        AppendWindowReport(desktop, target.Handle(), memo);
+        EXPECT_EQ(memo.text, Title + t.title + "\r\n" + Class + t.className + "\r\n" + Window + WsprintfRect(w) +
+                                 "\r\n" + Client + ExpectedClientText(target.handle) + "\r\n")
+            << t.className;
+        EXPECT_EQ(WsprintfRect(w), "(100,50)-(740,530) 640x480") << "the window lies where it was created";
+    }
+}
+
+TEST(Win32WindowReport, InvalidHandleGivesFourBareLabels)
+{
+    Win32DesktopServices desktop;
+    TargetWindow target("VeltaTestGone", "Gone", 0, 0, 100, 100);
+    const WindowHandle stale = target.Handle();
+    DestroyWindow(target.handle);
+    LineMemo memo;
+    AppendWindowReport(desktop, stale, memo);
+    EXPECT_EQ(memo.text, Title + "\r\n" + Class + "\r\n" + Window + "\r\n" + Client + "\r\n");
+}
+
+TEST(Win32WindowReport, LongTitleIsCutLikeTheSystemCutsIt)
+{
+    Win32DesktopServices desktop;
+    for (int length : {1017, 1018, 2000}) {
+        const std::string title(length, 'w');
+        TargetWindow target("VeltaTestLong", title, 0, 0, 100, 100);
+        LineMemo memo;
+        AppendWindowReport(desktop, target.Handle(), memo);
+        char expected[1024];
+        wsprintfA(expected, "%s\t:%s", "\xC0\xB2\xC4\xD9", title.c_str());
+        const std::string firstLine = memo.text.substr(0, memo.text.find("\r\n"));
+        EXPECT_EQ(firstLine, expected) << "title of " << length << " bytes";
+        EXPECT_EQ(firstLine.size(), Title.size() + std::min(length, 1017)) << "title of " << length << " bytes";
+    }
+}
+
+// Our rectangle text must be byte for byte what wsprintfA makes.
+TEST(Win32WindowReport, RectangleTextMatchesWsprintf)
+{
+    const RECT rects[] = {
+        {100, 50, 740, 530}, {-4, -4, 804, 604}, {0, 0, 0, 0}, {-32000, -32000, -31840, -31973},
+        {2147483647, -2147483647 - 1, 0, 0},
+    };
+    struct FixedRect : Win32DesktopServices {
+        RECT r;
+        bool GetWindowRect(WindowHandle, Rect& rect) override
+        {
+            rect = {r.left, r.top, r.right, r.bottom};
+            return true;
+        }
+    } desktop;
+    for (const RECT& r : rects) {
+        desktop.r = r;
+        ReportBuffer text;
+        ASSERT_TRUE(FormatWindowRect(desktop, nullptr, text));
+        EXPECT_EQ(std::string(text), WsprintfRect(r));
+    }
+}
+
+}  // namespace
+
+// Titles and class names above are code page 932 bytes; the system must read them as such.
+TEST(Win32WindowReport, SystemRunsUnderCodePage932)
+{
+    EXPECT_EQ(GetACP(), 932u);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// A desktop in memory for the portable tests: windows, keys, a foreground
+// window and a clipboard, any of whose calls can be made to fail, with a
+// record of the sounds played and the programs started.
+
+#include "platform/Components.h"
+#include "platform/DesktopServices.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+enum class Call {
+    GetForegroundWindow, GetWindowTextA, GetClassNameA, GetWindowRect, GetClientRect,
+    FindWindowA, GetWindow, IsIconic, EnumWindows, SendMessageA, SetForegroundWindow,
+    GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex, PlaySoundA,
+    IsDBCSLeadByte, AnsiLowerCase, FileExists, GetSystemDirectoryA, StartProgram,
+};
+
+struct FakeWindow {
+    std::string title;
+    std::string className;
+    Rect windowRect;
+    Rect clientRect;
+    WindowHandle owner = nullptr;
+    bool iconic = false;
+};
+
+struct SentMessage {
+    WindowHandle window;
+    unsigned message;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+};
+
+struct StartedProgram {
+    AnsiString programPath;
+    AnsiString commandLine;
+};
+
+class FakeDesktop : public DesktopServices {
+public:
+    // The desktop's state; tests set it up and read it back directly.
+    std::vector<std::pair<WindowHandle, FakeWindow>> windows;  // top-level windows, in z-order
+    WindowHandle foreground = nullptr;
+    std::map<int, short> asyncKeys;  // GetAsyncKeyState results; missing keys are up
+    std::map<int, short> keys;       // GetKeyState results
+    std::set<std::string> files;     // existing files (not directories)
+    std::set<std::string> mutexes;   // names of existing mutexes
+    std::vector<std::string> heldMutexes;
+    unsigned long lastError = 0;
+    AnsiString systemDirectory = "C:\\windows\\system32";
+
+    // Calls that fail (each as the system reports a failure) while listed.
+    std::set<Call> failing;
+    // Runs before every call, so a test can change the desktop between two reads.
+    std::function<void(Call)> beforeCall;
+
+    // What the logic did.
+    std::vector<Call> calls;
+    std::vector<std::string> sounds;
+    std::vector<StartedProgram> started;
+    std::vector<SentMessage> sent;
+    std::vector<WindowHandle> broughtForward;
+
+    WindowHandle AddWindow(const FakeWindow& window);
+    FakeWindow& Window(WindowHandle handle);
+    void RemoveWindow(WindowHandle handle);
+    int CallCount(Call call) const;
+
+    WindowHandle GetForegroundWindow() override;
+    int GetWindowTextA(WindowHandle window, char* buffer, int size) override;
+    int GetClassNameA(WindowHandle window, char* buffer, int size) override;
+    bool GetWindowRect(WindowHandle window, Rect& rect) override;
+    bool GetClientRect(WindowHandle window, Rect& rect) override;
+    WindowHandle FindWindowA(const char* className) override;
+    WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
+    bool IsIconic(WindowHandle window) override;
+    void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
+    std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam) override;
+    bool SetForegroundWindow(WindowHandle window) override;
+    short GetAsyncKeyState(int key) override;
+    short GetKeyState(int key) override;
+    ObjectHandle CreateMutexA(const char* name) override;
+    unsigned long GetLastError() override;
+    void ReleaseMutex(ObjectHandle mutex) override;
+    void PlaySoundA(const char* resourceName) override;
+    bool IsDBCSLeadByte(unsigned char byte) override;
+    AnsiString AnsiLowerCase(const AnsiString& text) override;
+    bool FileExists(const AnsiString& path) override;
+    AnsiString GetSystemDirectoryA() override;
+    void StartProgram(const AnsiString& programPath, const AnsiString& commandLine) override;
+
+private:
+    bool Enter(Call call);  // records the call; false when it is to fail
+    FakeWindow* Find(WindowHandle handle);
+    int CopyText(const std::string& text, char* buffer, int size);
+    std::vector<std::string> mutexHandles_;
+    std::uintptr_t nextHandle_ = 0x1000;
+};
+
+// A memo in memory: its text is its lines, each followed by CR LF.
+class FakeMemo : public TMemo {
+public:
+    void Clear() override { text.clear(); }
+    void AddLine(const AnsiString& line) override { text += line + "\r\n"; }
+    AnsiString Text() const override { return text; }
+    AnsiString text;
+};
+
+class FakeCheckBox : public TCheckBox {
+public:
+    explicit FakeCheckBox(bool checked = false) : checked(checked) {}
+    bool Checked() const override { return checked; }
+    void SetChecked(bool value) override { checked = value; }
+    bool checked;
+};

@@ -1,0 +1,9 @@
+# Sourced after setting velta_build to a Win32 build tree: the environment
+# of Wine for that tree (its own prefix, a Japanese locale, quiet logs).
+export WINEPREFIX="$velta_build/wine/prefix"
+export WINEARCH=win32
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LOCPATH="$velta_build/wine/locale"
+export LANG=ja_JP.UTF-8
+unset LC_ALL
