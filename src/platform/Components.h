@@ -4,6 +4,8 @@
 
 #include "platform/DesktopTypes.h"
 
+#include <cstdint>
+
 class TObject {
 public:
     virtual ~TObject() = default;
@@ -43,4 +45,12 @@ public:
     virtual bool HasFormat(unsigned format) = 0;
     virtual void Clear() = 0;
     virtual void SetAsText(const AnsiString& text) = 0;
+};
+
+// A message as the application's loop takes it from the queue.
+struct TMsg {
+    WindowHandle hwnd = nullptr;
+    unsigned message = 0;
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// What the program's logic sees of the application object. The Win32 form
+// framework implements it; tests use a fake.
+
+#include "platform/Components.h"
+#include "platform/Exception.h"
+
+class TApplication {
+public:
+    virtual ~TApplication() = default;
+    // True while this program is the active application (true from creation).
+    virtual bool Active() const = 0;
+    // The executable's full path.
+    virtual AnsiString ExeName() const = 0;
+    // Shows the error in the application's exception box and returns when the user closes it.
+    virtual void ShowException(const Exception& error) = 0;
+    // The system clipboard, opened for the application's window.
+    virtual TClipboard& Clipboard() = 0;
+};

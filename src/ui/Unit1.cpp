@@ -1,0 +1,46 @@
+#include "ui/Unit1.h"
+
+#include "platform/Texts.h"
+#include "report/Capture.h"
+
+namespace {
+
+template <typename T>
+T* Find(FormWindow& window, const char* name)
+{
+    return &dynamic_cast<T&>(window.Component(name));
+}
+
+}  // namespace
+
+TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop)
+    : Timer1(Find<TTimer>(window, "Timer1")),
+      ApplicationEvents1(Find<TApplicationEvents>(window, "ApplicationEvents1")),
+      CheckBox1(Find<TCheckBox>(window, "CheckBox1")),
+      CheckBox2(Find<TCheckBox>(window, "CheckBox2")),
+      Memo1(Find<TMemo>(window, "Memo1")),
+      Button1(Find<TButton>(window, "Button1")),
+      Button2(Find<TButton>(window, "Button2")),
+      window_(window),
+      application_(application),
+      desktop_(desktop)
+{
+    LastReport.clear();
+    window_.SetTop(16);
+    window_.SetLeft(16);
+    desktop_.PlaySoundA(Texts::SoundStart);
+}
+
+void TFormVELTA::Timer1Timer(TObject*) {}
+
+void TFormVELTA::ApplicationEvents1Deactivate(TObject*) {}
+
+void TFormVELTA::Button1Click(TObject*) {}
+
+void TFormVELTA::Button2Click(TObject*) {}
+
+void TFormVELTA::ApplicationEvents1Message(TMsg&, bool&) {}
+
+void TFormVELTA::PollTriggers() {}
+
+void TFormVELTA::CaptureForeground() { CaptureForegroundInto(*Memo1, desktop_); }
