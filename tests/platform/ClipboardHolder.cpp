@@ -30,11 +30,16 @@ int Hold(const char* ready, const char* release)
 {
     HANDLE readyEvent = OpenEventA(EVENT_MODIFY_STATE, FALSE, ready);
     HANDLE releaseEvent = OpenEventA(SYNCHRONIZE, FALSE, release);
-    if (!readyEvent || !releaseEvent || !OpenClipboard(nullptr))
+    // Opened for a window of its own, as a program does: under Wine an opening
+    // without a window is not refused to another opener without a window.
+    HWND window = CreateWindowExA(0, "STATIC", "holder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    if (!readyEvent || !releaseEvent || !window || !OpenClipboard(window))
         return 2;
     SetEvent(readyEvent);
     const DWORD waited = WaitForSingleObject(releaseEvent, 20000);
     CloseClipboard();
+    DestroyWindow(window);
     return waited == WAIT_OBJECT_0 ? 0 : 4;
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -117,8 +116,10 @@ private:
 std::set<UINT> FormatsOnClipboard(HWND owner)
 {
     std::set<UINT> formats;
-    if (!OpenClipboard(owner))
-        return {0xFFFFFFFF};
+    if (!OpenClipboard(owner)) {
+        ADD_FAILURE() << "cannot open the clipboard to read its formats";
+        return formats;
+    }
     for (UINT f = EnumClipboardFormats(0); f != 0; f = EnumClipboardFormats(f))
         formats.insert(f);
     CloseClipboard();
