@@ -2,6 +2,8 @@
 
 #include "platform/Texts.h"
 #include "report/Capture.h"
+#include "ui/CopyCommand.h"
+#include "ui/HelpKey.h"
 
 namespace {
 
@@ -35,11 +37,16 @@ void TFormVELTA::Timer1Timer(TObject*) {}
 
 void TFormVELTA::ApplicationEvents1Deactivate(TObject*) {}
 
-void TFormVELTA::Button1Click(TObject*) {}
+void TFormVELTA::Button1Click(TObject*) { CopyReport(*CheckBox2, *Memo1, application_.Clipboard()); }
 
-void TFormVELTA::Button2Click(TObject*) {}
+void TFormVELTA::Button2Click(TObject*) { window_.Close(); }
 
-void TFormVELTA::ApplicationEvents1Message(TMsg&, bool&) {}
+// Handled stays as it is: every message, F1 included, goes on to its normal processing.
+void TFormVELTA::ApplicationEvents1Message(TMsg& Msg, bool&)
+{
+    if (IsHelpKey(Msg, application_, desktop_))
+        OpenHelp(application_, desktop_);
+}
 
 void TFormVELTA::PollTriggers() {}
 
