@@ -2,6 +2,7 @@
 
 #include "platform/Texts.h"
 #include "report/Capture.h"
+#include "triggers/TriggerPoller.h"
 #include "ui/CopyCommand.h"
 #include "ui/HelpKey.h"
 
@@ -33,9 +34,15 @@ TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopSer
     desktop_.PlaySoundA(Texts::SoundStart);
 }
 
-void TFormVELTA::Timer1Timer(TObject*) {}
+void TFormVELTA::Timer1Timer(TObject*)
+{
+    HandleTimerEvent(*Timer1, application_, [this] { PollTriggers(); });
+}
 
-void TFormVELTA::ApplicationEvents1Deactivate(TObject*) {}
+void TFormVELTA::ApplicationEvents1Deactivate(TObject*)
+{
+    EmptyClipboardOnDeactivate(application_, *CheckBox2);
+}
 
 void TFormVELTA::Button1Click(TObject*) { CopyReport(*CheckBox2, *Memo1, application_.Clipboard()); }
 
@@ -48,6 +55,9 @@ void TFormVELTA::ApplicationEvents1Message(TMsg& Msg, bool&)
         OpenHelp(application_, desktop_);
 }
 
-void TFormVELTA::PollTriggers() {}
+void TFormVELTA::PollTriggers()
+{
+    CheckTriggers(application_, desktop_, *CheckBox1, *CheckBox2, [this] { CaptureForeground(); });
+}
 
 void TFormVELTA::CaptureForeground() { CaptureForegroundInto(*Memo1, desktop_); }
