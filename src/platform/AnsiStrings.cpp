@@ -12,12 +12,12 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 }  // namespace
 
-int AnsiPos(DesktopServices& desktop, const AnsiString& part, const AnsiString& text)
+int AnsiPos(DesktopServices& desktop, const AnsiString& substring, const AnsiString& text)
 {
-    if (part.empty())
+    if (substring.empty())
         return 0;
-    for (std::size_t i = 0; i + part.size() <= text.size(); i = NextCharacter(desktop, text, i))
-        if (text.compare(i, part.size(), part) == 0)
+    for (std::size_t i = 0; i + substring.size() <= text.size(); i = NextCharacter(desktop, text, i))
+        if (text.compare(i, substring.size(), substring) == 0)
             return static_cast<int>(i) + 1;
     return 0;
 }

@@ -5,10 +5,10 @@
 
 #include "platform/DesktopServices.h"
 
-// 1-based position of the first occurrence of part in text, 0 when it is
+// 1-based position of the first occurrence of substring in text, 0 when it is
 // absent or either string is empty. A match never begins on the second
 // byte of a double-byte character.
-int AnsiPos(DesktopServices& desktop, const AnsiString& part, const AnsiString& text);
+int AnsiPos(DesktopServices& desktop, const AnsiString& substring, const AnsiString& text);
 
 // The file name with its extension replaced by extension. The extension is
 // everything from the last dot after the last backslash or colon; a name

@@ -12,7 +12,7 @@ const std::string Hyou = "\x95\x5C";
 TEST(AnsiPosTest, FindsWholeCharactersOnly)
 {
     const struct {
-        std::string part, text;
+        std::string substring, text;
         int position;
     } rows[] = {
         {"velta", "velta - notepad", 1},
@@ -33,8 +33,8 @@ TEST(AnsiPosTest, FindsWholeCharactersOnly)
     };
     FakeDesktop desktop;
     for (const auto& row : rows)
-        EXPECT_EQ(AnsiPos(desktop, row.part, row.text), row.position)
-            << "\"" << row.part << "\" in \"" << row.text << "\"";
+        EXPECT_EQ(AnsiPos(desktop, row.substring, row.text), row.position)
+            << "\"" << row.substring << "\" in \"" << row.text << "\"";
 }
 
 TEST(ChangeFileExtTest, ReplacesTheExtensionOfTheLastNameOnly)
