@@ -62,11 +62,11 @@ void Win32Clipboard::SetAsText(const AnsiString& text)
     Open();
     OpenedClipboard opened;
     GlobalBlock block(text.size() + 1);
-    if (!block.Get())
-        return;
-    void* bytes = GlobalLock(block.Get());
+    void* bytes = block.Get() ? GlobalLock(block.Get()) : nullptr;
+    // A copy that cannot be made is reported, not passed off as done; the
+    // clipboard keeps what it held.
     if (!bytes)
-        return;
+        throw Exception(Texts::ErrorOutOfMemory);
     std::memcpy(bytes, text.c_str(), text.size() + 1);
     GlobalUnlock(block.Get());
     EmptyClipboard();
