@@ -70,12 +70,6 @@ int PaletteIndex(char pixel)
     throw std::invalid_argument("unknown icon pixel");
 }
 
-void PutLittleEndian(ResourceBytes& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 }  // namespace
 
 ResourceBytes MakeMainIcon()

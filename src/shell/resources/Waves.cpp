@@ -17,12 +17,6 @@ void Put(ResourceBytes& out, const std::string& tag)
     out.insert(out.end(), tag.begin(), tag.end());
 }
 
-void PutLittleEndian(ResourceBytes& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 // A complete RIFF/WAVE file; a fact chunk holding the frame count is
 // written when asked for.
 ResourceBytes MakeWaveFile(const ResourceBytes& samples, bool withFact)
