@@ -4,10 +4,8 @@
 
 #include "platform/DesktopTypes.h"
 
-#include <stdexcept>
-
-class Exception : public std::runtime_error {
+class Exception {
 public:
-    explicit Exception(const AnsiString& message) : std::runtime_error(message), Message(message) {}
+    explicit Exception(const AnsiString& message) : Message(message) {}
     AnsiString Message;
 };

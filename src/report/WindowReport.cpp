@@ -3,7 +3,8 @@
 #include "platform/Texts.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,21 +20,56 @@ std::int32_t Plus(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// Appends text to a line that holds at most ReportBufferSize - 1 bytes,
+// cutting what does not fit, as the system's wsprintfA does.
+class BoundedLine {
+public:
+    explicit BoundedLine(ReportBuffer& buffer) : buffer_(buffer) { buffer_[0] = '\0'; }
+    BoundedLine& operator<<(const char* text)
+    {
+        const std::size_t room = ReportBufferSize - 1 - length_;
+        const std::size_t count = std::min(std::strlen(text), room);
+        std::memcpy(buffer_ + length_, text, count);
+        length_ += count;
+        buffer_[length_] = '\0';
+        return *this;
+    }
+    // Signed decimal, as %d prints it.
+    BoundedLine& operator<<(std::int32_t value)
+    {
+        char digits[12];
+        char* start = digits + sizeof digits - 1;
+        *start = '\0';
+        std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        do {
+            *--start = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0)
+            *--start = '-';
+        return *this << static_cast<const char*>(start);
+    }
+
+private:
+    ReportBuffer& buffer_;
+    std::size_t length_ = 0;
+};
+
+// "(left,top)-(right,bottom) widthxheight"
 void FormatRectText(ReportBuffer& text, std::int32_t left, std::int32_t top, std::int32_t right,
                     std::int32_t bottom, std::int32_t width, std::int32_t height)
 {
-    std::snprintf(text, ReportBufferSize, "(%d,%d)-(%d,%d) %dx%d", static_cast<int>(left),
-                  static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom),
-                  static_cast<int>(width), static_cast<int>(height));
+    BoundedLine(text) << "(" << left << "," << top << ")-(" << right << "," << bottom << ") " << width << "x"
+                      << height;
 }
 
 // "label<TAB>:text", or the bare "label<TAB>:" of an item that is absent.
-// The item's text is always an argument, never part of the format, so a
-// '%' in a title is printed as it is.
+// The item's text is copied as it is, never interpreted, so a '%' in a
+// title is printed literally.
 void AppendLine(TMemo& memo, const char* label, const char* itemText)
 {
     ReportBuffer line;
-    std::snprintf(line, ReportBufferSize, "%s\t:%s", label, itemText ? itemText : "");
+    BoundedLine(line) << label << "\t:" << (itemText ? itemText : "");
     memo.AddLine(line);
 }
 

@@ -172,7 +172,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
                 ADD_FAILURE() << "Clear did not raise the error";
             } catch (const Exception& error) {
                 EXPECT_EQ(error.Message, ClipboardError);
-                EXPECT_EQ(std::string(error.what()), ClipboardError);
+                EXPECT_EQ(error.Message, ClipboardError);
             }
         }
         EXPECT_THROW(clipboard.SetAsText("replacement"), Exception);
