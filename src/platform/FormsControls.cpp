@@ -126,6 +126,12 @@ FormsButton::FormsButton(HWND form, int id, const FormObject& description, const
 
 void FormsButton::Click() { SendMessageA(Handle(), BM_CLICK, 0, 0); }
 
+void FormsButton::PressAccessKey()
+{
+    if (onClick_)
+        onClick_(this);
+}
+
 void FormsButton::OnCommand(WORD code)
 {
     if (code == BN_CLICKED && onClick_)
