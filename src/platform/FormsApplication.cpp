@@ -131,7 +131,6 @@ void FormsApplication::RemoveApplicationEvents(FormsApplicationEvents* events)
     events_.erase(std::remove(events_.begin(), events_.end(), events), events_.end());
 }
 
-// ---- The message loop
 
 void FormsApplication::Run()
 {
@@ -206,7 +205,6 @@ void FormsApplication::Restore()
     }
 }
 
-// ---- The application window
 
 LRESULT CALLBACK FormsApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -55,7 +55,6 @@ TNotifyEvent NotifyHandler(const FormObject& description, const char* event, con
 
 }  // namespace
 
-// ---- Child controls
 
 void FormsControl::Create(HWND form, int id, const FormObject& description, const char* windowClass, DWORD style,
                           DWORD exStyle, const RECT& bounds, HFONT font)
@@ -138,7 +137,6 @@ void FormsButton::OnCommand(WORD code)
         onClick_(this);
 }
 
-// ---- Components without a window
 
 FormsTimer::FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods)
     : form_(form), id_(id), onTimer_(NotifyHandler(description, "OnTimer", methods))
@@ -176,7 +174,6 @@ FormsApplicationEvents::FormsApplicationEvents(FormsApplication& application, co
 
 FormsApplicationEvents::~FormsApplicationEvents() { application_.RemoveApplicationEvents(this); }
 
-// ---- The form
 
 FormsForm::FormsForm(FormsApplication& application, const char* className, const std::vector<FormObject>& resource,
                      const TMethodTable& methods)
@@ -376,7 +373,6 @@ void FormsForm::Hide()
     ShowWindow(window_, SW_HIDE);
 }
 
-// ---- Focus and keyboard
 
 FormsControl* FormsForm::ControlOf(HWND window) const
 {
@@ -489,7 +485,6 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
     return false;
 }
 
-// ---- Window messages
 
 LRESULT CALLBACK FormsForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

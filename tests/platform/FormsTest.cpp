@@ -81,7 +81,7 @@ TEST(FormResourceTest, ReadsObjectsAndTheirPropertiesInOrder)
     EXPECT_TRUE(objects[0].List("Font.Style").empty());
     EXPECT_EQ(objects[1].Text("Caption"), "A \x83\x5C=");
     EXPECT_TRUE(objects[1].Flag("Checked", false));
-    EXPECT_FALSE(objects[1].Has("Left"));
+    EXPECT_EQ(objects[1].Integer("Left", 3), 3);
 }
 
 TEST(FormResourceTest, MalformedTextIsTheFrameworksResourceError)

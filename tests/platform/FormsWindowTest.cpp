@@ -18,7 +18,6 @@
 
 namespace {
 
-// ---- Running the message loop with a script
 
 // Steps taken one after another from inside the application's message loop
 // (also from inside a modal box's loop); after the last the loop ends.
@@ -70,7 +69,6 @@ void PressWith(BYTE modifier, BYTE key)
     keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
 }
 
-// ---- A form of the main form's class with handlers that record what they get
 
 struct ProbeForm {
     static constexpr const char* ClassName = "TFormVELTA";
@@ -139,7 +137,6 @@ struct FormsWindowTest : ::testing::Test {
     FormsApplication application{GetModuleHandleA(nullptr), desktop};
 };
 
-// ---- The main form as its resource builds it
 
 // The figures of the form at 96 dpi; at another resolution they grow by the
 // text height of the scaled font over 11.
@@ -284,7 +281,6 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     EXPECT_EQ(memo.Text(), "");
 }
 
-// ---- Showing, activation and minimising
 
 TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
 {
@@ -385,7 +381,6 @@ TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsF
     });
 }
 
-// ---- The loop, the message hook and errors
 
 struct ShownBox {
     int count = 0;
@@ -461,7 +456,6 @@ TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
     EXPECT_TRUE(IsWindow(Form()));
 }
 
-// ---- The keyboard
 
 TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 {
