@@ -131,7 +131,6 @@ void FormsApplication::RemoveApplicationEvents(FormsApplicationEvents* events)
     events_.erase(std::remove(events_.begin(), events_.end(), events), events_.end());
 }
 
-
 void FormsApplication::Run()
 {
     if (!mainForm_)
@@ -204,7 +203,6 @@ void FormsApplication::Restore()
         SetForegroundWindow(mainForm_->Handle());
     }
 }
-
 
 LRESULT CALLBACK FormsApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

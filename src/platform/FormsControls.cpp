@@ -55,7 +55,6 @@ TNotifyEvent NotifyHandler(const FormObject& description, const char* event, con
 
 }  // namespace
 
-
 void FormsControl::Create(HWND form, int id, const FormObject& description, const char* windowClass, DWORD style,
                           DWORD exStyle, const RECT& bounds, HFONT font)
 {
@@ -137,7 +136,6 @@ void FormsButton::OnCommand(WORD code)
         onClick_(this);
 }
 
-
 FormsTimer::FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods)
     : form_(form), id_(id), onTimer_(NotifyHandler(description, "OnTimer", methods))
 {
@@ -173,7 +171,6 @@ FormsApplicationEvents::FormsApplicationEvents(FormsApplication& application, co
 }
 
 FormsApplicationEvents::~FormsApplicationEvents() { application_.RemoveApplicationEvents(this); }
-
 
 FormsForm::FormsForm(FormsApplication& application, const char* className, const std::vector<FormObject>& resource,
                      const TMethodTable& methods)
@@ -373,7 +370,6 @@ void FormsForm::Hide()
     ShowWindow(window_, SW_HIDE);
 }
 
-
 FormsControl* FormsForm::ControlOf(HWND window) const
 {
     for (FormsControl* control : controls_)
@@ -484,7 +480,6 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
     }
     return false;
 }
-
 
 LRESULT CALLBACK FormsForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

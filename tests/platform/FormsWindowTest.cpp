@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // Steps taken one after another from inside the application's message loop
 // (also from inside a modal box's loop); after the last the loop ends.
 std::vector<std::function<void()>> scriptSteps;
@@ -68,7 +67,6 @@ void PressWith(BYTE modifier, BYTE key)
     PressKey(key);
     keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
 }
-
 
 struct ProbeForm {
     static constexpr const char* ClassName = "TFormVELTA";
@@ -136,7 +134,6 @@ struct FormsWindowTest : ::testing::Test {
     Win32DesktopServices desktop;
     FormsApplication application{GetModuleHandleA(nullptr), desktop};
 };
-
 
 // The figures of the form at 96 dpi; at another resolution they grow by the
 // text height of the scaled font over 11.
@@ -281,7 +278,6 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     EXPECT_EQ(memo.Text(), "");
 }
 
-
 TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
 {
     ProbeForm* probe = nullptr;
@@ -381,7 +377,6 @@ TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsF
     });
 }
 
-
 struct ShownBox {
     int count = 0;
     HWND box = nullptr;
@@ -455,7 +450,6 @@ TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
     application.Run();  // returns
     EXPECT_TRUE(IsWindow(Form()));
 }
-
 
 TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 {
