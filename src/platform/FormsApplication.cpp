@@ -131,8 +131,6 @@ void FormsApplication::RemoveApplicationEvents(FormsApplicationEvents* events)
     events_.erase(std::remove(events_.begin(), events_.end(), events), events_.end());
 }
 
-// ---- The message loop
-
 void FormsApplication::Run()
 {
     if (!mainForm_)
@@ -205,8 +203,6 @@ void FormsApplication::Restore()
         SetForegroundWindow(mainForm_->Handle());
     }
 }
-
-// ---- The application window
 
 LRESULT CALLBACK FormsApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -55,8 +55,6 @@ TNotifyEvent NotifyHandler(const FormObject& description, const char* event, con
 
 }  // namespace
 
-// ---- Child controls
-
 void FormsControl::Create(HWND form, int id, const FormObject& description, const char* windowClass, DWORD style,
                           DWORD exStyle, const RECT& bounds, HFONT font)
 {
@@ -126,13 +124,17 @@ FormsButton::FormsButton(HWND form, int id, const FormObject& description, const
 
 void FormsButton::Click() { SendMessageA(Handle(), BM_CLICK, 0, 0); }
 
+void FormsButton::PressAccessKey()
+{
+    if (onClick_)
+        onClick_(this);
+}
+
 void FormsButton::OnCommand(WORD code)
 {
     if (code == BN_CLICKED && onClick_)
         onClick_(this);
 }
-
-// ---- Components without a window
 
 FormsTimer::FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods)
     : form_(form), id_(id), onTimer_(NotifyHandler(description, "OnTimer", methods))
@@ -169,8 +171,6 @@ FormsApplicationEvents::FormsApplicationEvents(FormsApplication& application, co
 }
 
 FormsApplicationEvents::~FormsApplicationEvents() { application_.RemoveApplicationEvents(this); }
-
-// ---- The form
 
 FormsForm::FormsForm(FormsApplication& application, const char* className, const std::vector<FormObject>& resource,
                      const TMethodTable& methods)
@@ -370,8 +370,6 @@ void FormsForm::Hide()
     ShowWindow(window_, SW_HIDE);
 }
 
-// ---- Focus and keyboard
-
 FormsControl* FormsForm::ControlOf(HWND window) const
 {
     for (FormsControl* control : controls_)
@@ -482,8 +480,6 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
     }
     return false;
 }
-
-// ---- Window messages
 
 LRESULT CALLBACK FormsForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -65,8 +65,10 @@ public:
     FormsButton(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font,
                 const TMethodTable& methods);
     bool TakesLetterAccessKeys() const override { return true; }
-    void PressAccessKey() override { Click(); }
+    // The access key runs the click without moving the focus.
+    void PressAccessKey() override;
     void OnCommand(WORD code) override;
+    // Presses the button as the mouse does.
     void Click();
 
 private:

@@ -42,8 +42,6 @@ const AnsiString* FormObject::Find(const AnsiString& property) const
     return nullptr;
 }
 
-bool FormObject::Has(const AnsiString& property) const { return Find(property) != nullptr; }
-
 int FormObject::Integer(const AnsiString& property, int absent) const
 {
     const AnsiString* value = Find(property);

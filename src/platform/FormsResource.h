@@ -19,7 +19,6 @@ struct FormObject {
     AnsiString className;
     std::vector<std::pair<AnsiString, AnsiString>> properties;  // as written, in order
 
-    bool Has(const AnsiString& property) const;
     // Each throws Exception(Texts::ErrorFormResource) for a value of the wrong form.
     int Integer(const AnsiString& property, int absent) const;
     bool Flag(const AnsiString& property, bool absent) const;
