@@ -441,7 +441,9 @@ bool FormsForm::PressAccessKey(char key)
         return false;
     for (FormsControl* control : FocusableControls()) {
         if (control->AccessKey() == letter) {
-            control->PressAccessKey();
+            // Taken in the message loop, outside any window's message
+            // processing: the click's error still goes to the box.
+            application_.Guarded([control] { control->PressAccessKey(); });
             return true;
         }
     }

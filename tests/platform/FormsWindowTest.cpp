@@ -91,7 +91,12 @@ struct ProbeForm {
         deactivations.push_back(sender);
         activeAtDeactivate = application.Active();
     }
-    void Button1Click(TObject*) { ++copies; }
+    void Button1Click(TObject*)
+    {
+        ++copies;
+        if (copyError)
+            throw Exception("Copy went wrong");
+    }
     void Button2Click(TObject*) { ++exits; }
     void ApplicationEvents1Message(TMsg& msg, bool& handled)
     {
@@ -106,6 +111,7 @@ struct ProbeForm {
     FormWindow& window;
     TApplication& application;
     bool timerError = false;
+    bool copyError = false;
     int ticks = 0;
     std::vector<TObject*> deactivations;
     bool activeAtDeactivate = true;
@@ -424,6 +430,38 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
             ticksAtClose = probe->ticks;
         },
         [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
+    });
+}
+
+// An access key is taken in the message loop itself, outside any window's
+// message processing; the click it runs still ends in the box, not the loop.
+TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesOn)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    probe->copyError = true;
+    auto closeTheBox = [&](const char* route) {
+        return [&, route] {
+            SCOPED_TRACE(route);
+            const ShownBox shown = FindBoxes();
+            ASSERT_EQ(shown.count, 1);
+            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
+            SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
+        };
+    };
+    RunScript(application, {
+        [] { PressWith(VK_MENU, 'C'); },
+        closeTheBox("Alt and the letter"),
+        [&] {
+            EXPECT_EQ(FindBoxes().count, 0);
+            SetFocus(Control("CheckBox1"));
+            PressKey('C');
+        },
+        closeTheBox("the letter alone on a check box"),
+        [&] {
+            EXPECT_EQ(FindBoxes().count, 0);
+            EXPECT_EQ(probe->copies, 2);
+        },
     });
 }
 
