@@ -35,13 +35,11 @@ constexpr int KeyF1 = 0x70;       // VK_F1
 constexpr unsigned MsgKeyDown = 0x0100;    // WM_KEYDOWN
 constexpr unsigned MsgSysCommand = 0x0112; // WM_SYSCOMMAND
 constexpr unsigned CmdRestore = 0xF120;    // SC_RESTORE
-constexpr unsigned CmdMinimize = 0xF020;   // SC_MINIMIZE
 
 constexpr unsigned FormatText = 1;    // CF_TEXT
 constexpr unsigned FormatBitmap = 2;  // CF_BITMAP
 
 constexpr unsigned RelationOwner = 4;  // GW_OWNER
-constexpr int ShowNormal = 5;          // SW_SHOW
 
 constexpr unsigned long ErrorAlreadyExists = 183;  // ERROR_ALREADY_EXISTS
 }  // namespace win

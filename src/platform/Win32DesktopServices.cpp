@@ -9,10 +9,10 @@ static_assert(win::KeyShift == VK_SHIFT && win::KeyControl == VK_CONTROL && win:
                   win::KeyF1 == VK_F1,
               "key codes");
 static_assert(win::MsgKeyDown == WM_KEYDOWN && win::MsgSysCommand == WM_SYSCOMMAND &&
-                  win::CmdRestore == SC_RESTORE && win::CmdMinimize == SC_MINIMIZE,
+                  win::CmdRestore == SC_RESTORE,
               "messages");
 static_assert(win::FormatText == CF_TEXT && win::FormatBitmap == CF_BITMAP, "clipboard formats");
-static_assert(win::RelationOwner == GW_OWNER && win::ShowNormal == SW_SHOW, "window constants");
+static_assert(win::RelationOwner == GW_OWNER, "window constants");
 static_assert(win::ErrorAlreadyExists == ERROR_ALREADY_EXISTS, "error codes");
 
 namespace {
