@@ -1,17 +1,13 @@
 #include "platform/FormsResource.h"
 
-#include "platform/Exception.h"
-#include "platform/Texts.h"
+#include "platform/Forms.h"
 
 #include <cctype>
 #include <cstdlib>
 
 namespace {
 
-[[noreturn]] void Malformed()
-{
-    throw Exception(Texts::ErrorFormResource);
-}
+[[noreturn]] void Malformed() { ThrowFormResourceError(); }
 
 AnsiString Trimmed(const AnsiString& text)
 {
