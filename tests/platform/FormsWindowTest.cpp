@@ -269,6 +269,20 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     EXPECT_FALSE(memoStyle & (WS_HSCROLL | WS_VSCROLL));
     EXPECT_TRUE(GetWindowLongA(memo, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 
+    // The form, and the memo and check boxes on it, in the button face colour
+    // rather than an edit field's white.
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(GetClassLongPtrA(form, GCLP_HBRBACKGROUND)), GetSysColorBrush(COLOR_BTNFACE));
+    for (const char* name : {"Memo1", "CheckBox1", "CheckBox2"}) {
+        SCOPED_TRACE(name);
+        HDC dc = GetDC(Control(name));
+        const LRESULT brush = SendMessageA(form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(Control(name)));
+        EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_BTNFACE));
+        EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
+        EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_WINDOWTEXT));
+        ReleaseDC(Control(name), dc);
+    }
+
     FormVELTA = nullptr;
 }
 
