@@ -2,6 +2,7 @@
 
 #include "platform/FormsControls.h"
 #include "platform/FormsResource.h"
+#include "platform/Texts.h"
 #include "platform/Win32Clipboard.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconA(instance_, "MAINICON");
+    windowClass.hIcon = LoadIconA(instance_, Texts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ApplicationWindowClass;
     RegisterClassExA(&windowClass);

@@ -253,7 +253,7 @@ void FormsForm::RegisterWindowClass(const char* className)
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = application_.Instance();
-    windowClass.hIcon = LoadIconA(application_.Instance(), "MAINICON");
+    windowClass.hIcon = LoadIconA(application_.Instance(), Texts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(color_);
     windowClass.lpszClassName = className;

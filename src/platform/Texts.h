@@ -50,6 +50,9 @@ constexpr char MainWindowClass[] = "TFormVELTA";
 constexpr char SoundStart[] = "SE0";   // silent, played once at start
 constexpr char SoundChange[] = "SE1";  // the tick of a changed report
 
+// The icon of the executable, its windows and the taskbar button.
+constexpr char MainIcon[] = "MAINICON";
+
 // Help: Notepad and the titles of a Notepad window showing the help file,
 // tested in this order against the lower-cased title.
 constexpr char NotepadClass[] = "Notepad";
