@@ -17,11 +17,15 @@ public:
 };
 
 // A multi-line edit field. Its text is its lines, each followed by CR LF.
+// Between BeginUpdate and EndUpdate the memo may hold back showing the
+// changes, and then shows the result at once.
 class TMemo : public TComponent {
 public:
     virtual void Clear() = 0;
     virtual void AddLine(const AnsiString& line) = 0;
     virtual AnsiString Text() const = 0;
+    virtual void BeginUpdate() {}
+    virtual void EndUpdate() {}
 };
 
 class TCheckBox : public TComponent {

@@ -80,17 +80,38 @@ FormsMemo::FormsMemo(HWND form, int id, const FormObject& description, const REC
     Create(form, id, description, "EDIT", style, WS_EX_CLIENTEDGE, bounds, font);
 }
 
-void FormsMemo::Clear() { SetWindowTextA(Handle(), ""); }
+void FormsMemo::Clear()
+{
+    text_.clear();
+    Show();
+}
+
+void FormsMemo::AddLine(const AnsiString& line)
+{
+    text_ += line + "\r\n";
+    Show();
+}
+
+AnsiString FormsMemo::Text() const { return text_; }
+
+void FormsMemo::BeginUpdate() { ++updating_; }
+
+void FormsMemo::EndUpdate()
+{
+    --updating_;
+    Show();
+}
 
 // The whole text is set at once, so the memo keeps showing its first line
-// and column instead of scrolling to where a caret would end.
-void FormsMemo::AddLine(const AnsiString& line) { SetWindowTextA(Handle(), (Text() + line + "\r\n").c_str()); }
-
-AnsiString FormsMemo::Text() const
+// and column instead of scrolling to where a caret would end; an unchanged
+// text is not set again, so a repeated capture neither flickers nor loses
+// the user's selection.
+void FormsMemo::Show()
 {
-    AnsiString text(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(Handle(), &text[0], static_cast<int>(text.size()))));
-    return text;
+    if (updating_ > 0 || text_ == shown_)
+        return;
+    SetWindowTextA(Handle(), text_.c_str());
+    shown_ = text_;
 }
 
 FormsCheckBox::FormsCheckBox(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font)

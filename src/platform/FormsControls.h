@@ -45,10 +45,17 @@ public:
     void Clear() override;
     void AddLine(const AnsiString& line) override;
     AnsiString Text() const override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
     int BackgroundColor() const { return color_; }
 
 private:
+    void Show();
+
     int color_;
+    AnsiString text_;   // the memo's text; being read-only, the control only shows it
+    AnsiString shown_;  // what the control shows
+    int updating_ = 0;
 };
 
 class FormsCheckBox : public TCheckBox, public FormsControl {

@@ -294,8 +294,35 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
     memo.AddLine("");
     EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
+    EXPECT_EQ(TextOf(Control("Memo1")), memo.Text()) << "the control shows the text";
     memo.Clear();
     EXPECT_EQ(memo.Text(), "");
+    EXPECT_EQ(TextOf(Control("Memo1")), "");
+}
+
+TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
+    const HWND control = Control("Memo1");
+    const auto rebuild = [&](const char* line) {
+        memo.BeginUpdate();
+        memo.Clear();
+        memo.AddLine(line);
+        EXPECT_EQ(TextOf(control), "first\r\n") << "nothing is shown halfway";
+        memo.EndUpdate();
+    };
+    memo.AddLine("first");
+    SendMessageA(control, EM_SETSEL, 1, 3);
+    rebuild("first");
+    DWORD start = 0, end = 0;
+    SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 1u) << "an unchanged text is not set again, so the selection stays";
+    EXPECT_EQ(end, 3u);
+    rebuild("second");
+    EXPECT_EQ(TextOf(control), "second\r\n");
+    EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
 TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)

@@ -43,6 +43,15 @@ TEST_F(CaptureTest, MemoIsRebuiltFromEmptyAtEveryCapture)
     EXPECT_EQ(memo.text.substr(0, 4), "\xC0\xB2\xC4\xD9");
 }
 
+TEST_F(CaptureTest, MemoIsToldToShowOnlyTheFinishedReport)
+{
+    Capture();
+    desktop.foreground = nullptr;
+    Capture();
+    EXPECT_EQ(memo.changesShownAtOnce, 0);
+    EXPECT_EQ(memo.updating, 0) << "every BeginUpdate has its EndUpdate";
+}
+
 TEST_F(CaptureTest, OnePixelMoveTicksAgain)
 {
     Capture();

@@ -103,12 +103,25 @@ private:
 };
 
 // A memo in memory: its text is its lines, each followed by CR LF.
+// It counts the changes made while it was not told to hold them back.
 class FakeMemo : public TMemo {
 public:
-    void Clear() override { text.clear(); }
-    void AddLine(const AnsiString& line) override { text += line + "\r\n"; }
+    void Clear() override
+    {
+        text.clear();
+        changesShownAtOnce += updating == 0;
+    }
+    void AddLine(const AnsiString& line) override
+    {
+        text += line + "\r\n";
+        changesShownAtOnce += updating == 0;
+    }
     AnsiString Text() const override { return text; }
+    void BeginUpdate() override { ++updating; }
+    void EndUpdate() override { --updating; }
     AnsiString text;
+    int updating = 0;
+    int changesShownAtOnce = 0;
 };
 
 class FakeCheckBox : public TCheckBox {
