@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     TargetWindow target("VeltaE2ECopy", "Copy target", 120, 300, 400, 250);
     Front(target.Handle());
@@ -109,8 +109,7 @@ TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
         {"Alt+F4", [](VeltaProcess&) { TapWith(VK_MENU, VK_F4); }},
     };
     for (const auto& way : ways) {
-        Launch();
-        ASSERT_NE(velta->Window(), nullptr) << way.name;
+        ASSERT_TRUE(Launch()) << way.name;
         Front(velta->Window());
         way.press(*velta);
         EXPECT_EQ(velta->WaitForExit(), 0u) << way.name;
@@ -120,7 +119,7 @@ TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
 
 TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     Front(form);
     ASSERT_EQ(FocusOf(form), velta->CheckBox1());

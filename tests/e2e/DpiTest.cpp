@@ -29,9 +29,8 @@ class Dpi : public Scenario {};
 TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
 {
     LogPixels dpi(120);
-    Launch();
+    ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    ASSERT_NE(form, nullptr);
     const int height = TextHeight(-14);
     ASSERT_GT(height, 11) << "the font's text height at -14";
     const auto scaled = [&](int value) { return MulDiv(value, height, 11); };

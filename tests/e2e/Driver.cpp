@@ -559,7 +559,8 @@ bool Screenshot(const std::string& name)
     CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
     const std::string file = std::string(E2E_SCREENSHOT_DIR) + "/" + name + ".png";
     DeleteFileA(DosPath(file).c_str());
-    return RunUnix("import -window root " + file) && GetFileAttributesA(DosPath(file).c_str()) != INVALID_FILE_ATTRIBUTES;
+    // The virtual desktop is the top-left 1024 x 768 of the X screen.
+    return RunUnix("import -window root -crop 1024x768+0+0 +repage " + file) && GetFileAttributesA(DosPath(file).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Resolution ---------------------------------------------------------------

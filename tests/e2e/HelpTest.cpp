@@ -30,7 +30,7 @@ protected:
 TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
 {
     ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << HelpFile(VeltaExe());
-    Launch();
+    ASSERT_TRUE(Launch());
     PressF1();
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
     const HWND notepad = NotepadWindows().front();
@@ -54,7 +54,7 @@ constexpr int NotepadStartTime = 1000;
 
 TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     Front(velta->Window());
     TapWith(VK_SHIFT, VK_F1);
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "Shift+F1";
@@ -65,7 +65,7 @@ TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
     const std::string exe = folder + "\\velta.exe";
     ASSERT_TRUE(CopyFileA(VeltaExe().c_str(), exe.c_str(), FALSE));
     ASSERT_FALSE(FileExists(HelpFile(exe)));
-    Launch(exe);
+    ASSERT_TRUE(Launch(exe));
     Front(velta->Window());
     Tap(VK_F1);
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "F1 without a help file";

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
     clipboard::PutText("on the clipboard when leaving Velta");
     TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
@@ -64,7 +64,7 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 
 TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     ASSERT_FALSE(velta->Checked(velta->CheckBox2()));
     clipboard::PutText("kept");
     TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
@@ -90,7 +90,7 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
 
 TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
     TargetWindow b("VeltaE2EPrintB", "Print target B", 300, 350, 450, 300);

@@ -31,11 +31,12 @@ void Scenario::TearDown()
     clipboard::Empty();
 }
 
-VeltaProcess& Scenario::Launch(const std::string& exe)
+bool Scenario::Launch(const std::string& exe)
 {
     velta = std::make_unique<VeltaProcess>(exe);
-    EXPECT_NE(velta->WaitForWindow(), nullptr) << "no TFormVELTA window of " << exe << " appeared";
-    return *velta;
+    const bool shown = velta->WaitForWindow() != nullptr;
+    EXPECT_TRUE(shown) << "no TFormVELTA window of " << exe << " appeared";
+    return shown;
 }
 
 void Scenario::Front(HWND target)

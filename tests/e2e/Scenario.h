@@ -16,8 +16,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts velta.exe and waits for its main window.
-    VeltaProcess& Launch(const std::string& exe = VeltaExe());
+    // Starts velta.exe and waits for its main window; false when none came.
+    bool Launch(const std::string& exe = VeltaExe());
     // Makes `target` the foreground window, so that Velta is in the background.
     void Front(HWND target);
 

@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         Scenario::SetUp();
-        Launch();
+        ASSERT_TRUE(Launch());
     }
 };
 

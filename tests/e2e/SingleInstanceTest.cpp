@@ -8,7 +8,7 @@ class SingleInstance : public Scenario {};
 
 TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
 {
-    Launch();
+    ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     TargetWindow target("VeltaE2EOther", "Another program", 120, 300, 400, 250);
     Front(target.Handle());

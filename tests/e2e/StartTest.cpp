@@ -37,9 +37,8 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
     ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96) << "the desktop must be at 96 dpi for this scenario";
     ReleaseDC(nullptr, screen);
 
-    Launch();
+    ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    ASSERT_NE(form, nullptr);
 
     const RECT w = WindowRect(form), c = ClientRect(form);
     EXPECT_EQ(w.left, 16);
