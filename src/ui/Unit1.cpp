@@ -2,6 +2,7 @@
 
 #include "platform/Texts.h"
 #include "report/Capture.h"
+#include "triggers/TriggerPoller.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ T* Find(FormWindow& window, const char* name)
 }
 
 }  // namespace
+
+TFormVELTA* FormVELTA = nullptr;
+
+const TPublishedMethod<TFormVELTA> TFormVELTA::Published[5] = {
+    {"Timer1Timer", &TFormVELTA::Timer1Timer},
+    {"ApplicationEvents1Deactivate", &TFormVELTA::ApplicationEvents1Deactivate},
+    {"Button1Click", &TFormVELTA::Button1Click},
+    {"Button2Click", &TFormVELTA::Button2Click},
+    {"ApplicationEvents1Message", &TFormVELTA::ApplicationEvents1Message},
+};
 
 TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop)
     : Timer1(Find<TTimer>(window, "Timer1")),
@@ -31,9 +42,15 @@ TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopSer
     desktop_.PlaySoundA(Texts::SoundStart);
 }
 
-void TFormVELTA::Timer1Timer(TObject*) {}
+void TFormVELTA::Timer1Timer(TObject*)
+{
+    HandleTimerEvent(*Timer1, application_, [this] { PollTriggers(); });
+}
 
-void TFormVELTA::ApplicationEvents1Deactivate(TObject*) {}
+void TFormVELTA::ApplicationEvents1Deactivate(TObject*)
+{
+    EmptyClipboardOnDeactivate(application_, *CheckBox2);
+}
 
 void TFormVELTA::Button1Click(TObject*) {}
 
@@ -41,6 +58,9 @@ void TFormVELTA::Button2Click(TObject*) {}
 
 void TFormVELTA::ApplicationEvents1Message(TMsg&, bool&) {}
 
-void TFormVELTA::PollTriggers() {}
+void TFormVELTA::PollTriggers()
+{
+    CheckTriggers(application_, desktop_, *CheckBox1, *CheckBox2, [this] { CaptureForeground(); });
+}
 
 void TFormVELTA::CaptureForeground() { CaptureForegroundInto(*Memo1, desktop_); }

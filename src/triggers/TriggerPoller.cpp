@@ -1,0 +1,57 @@
+#include "triggers/TriggerPoller.h"
+
+namespace {
+
+constexpr int Idle = 0;
+constexpr int Busy = 1;
+
+// Releases the busy flag however the timer event ends.
+class BusyFlag {
+public:
+    explicit BusyFlag(TTimer& timer) : timer_(timer) { timer_.Tag = Busy; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+    ~BusyFlag() { timer_.Tag = Idle; }
+
+private:
+    TTimer& timer_;
+};
+
+}  // namespace
+
+void HandleTimerEvent(TTimer& timer, TApplication& application, const std::function<void()>& poll)
+{
+    if (timer.Tag == Busy)
+        return;
+    BusyFlag busy(timer);
+    try {
+        poll();
+    } catch (const Exception& error) {
+        // Left to the framework, the box would open with the flag released,
+        // and every tick in its modal loop would poll and open one more.
+        application.ShowException(error);
+    }
+}
+
+void CheckTriggers(TApplication& application, DesktopServices& desktop, const TCheckBox& shiftTrigger,
+                   const TCheckBox& printTrigger, const std::function<void()>& capture)
+{
+    // The user is working in this program itself.
+    if (application.Active())
+        return;
+    // Only "down now" counts; "pressed since the last call" would fire for a
+    // press that ended between two polls.
+    if (shiftTrigger.Checked() && desktop.GetAsyncKeyState(win::KeyShift) < 0)
+        capture();
+    if (printTrigger.Checked() && application.Clipboard().HasFormat(win::FormatBitmap)) {
+        capture();
+        // Emptied so that the next Print Screen is seen as a new bitmap.
+        application.Clipboard().Clear();
+    }
+}
+
+void EmptyClipboardOnDeactivate(TApplication& application, const TCheckBox& printTrigger)
+{
+    if (printTrigger.Checked())
+        application.Clipboard().Clear();
+}

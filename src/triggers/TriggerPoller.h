@@ -1,0 +1,28 @@
+#pragma once
+// The trigger poller: while another program is in front, a capture runs when
+// the Shift key is down or a bitmap has arrived on the clipboard, each
+// trigger switched by its check box.
+
+#include "platform/Application.h"
+#include "platform/Components.h"
+#include "platform/DesktopServices.h"
+
+#include <functional>
+
+// One timer event. Returns at once while the timer's busy flag (its Tag) is
+// set; otherwise runs the poll with the flag set. A clipboard error that ends
+// the poll is shown while the flag is still set, so that timer events arriving
+// while the box is open return at once and the user sees one box at a time;
+// the flag is released when the box is closed.
+void HandleTimerEvent(TTimer& timer, TApplication& application, const std::function<void()>& poll);
+
+// One check of both triggers, Shift first; the clipboard is emptied after a
+// capture by the Print trigger. Throws the clipboard error when it cannot be
+// emptied.
+void CheckTriggers(TApplication& application, DesktopServices& desktop, const TCheckBox& shiftTrigger,
+                   const TCheckBox& printTrigger, const std::function<void()>& capture);
+
+// On losing activation: with the Print trigger on, the clipboard is emptied,
+// so that only a bitmap placed while another program is in front triggers a
+// capture. Throws the clipboard error when it cannot be emptied.
+void EmptyClipboardOnDeactivate(TApplication& application, const TCheckBox& printTrigger);
