@@ -40,7 +40,7 @@ protected:
     {
         for (int i = 0; i < 6 && FocusOf(velta->Window()) != control; ++i) {
             const HWND before = FocusOf(velta->Window());
-            Tap(VK_TAB);
+            Press("Tab");
             WaitFor([&] { return FocusOf(velta->Window()) != before; }, 2000);
         }
         return FocusOf(velta->Window()) == control;
@@ -60,7 +60,7 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     Front(target.Handle());
     const std::string report = target.Report();
     {
-        HeldKey shift(VK_SHIFT);
+        HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(report));
     }
     Front(form);
@@ -69,7 +69,7 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     velta->SetChecked(velta->CheckBox2(), true);
     ASSERT_EQ(FocusOf(form), velta->CheckBox2());
     clipboard::PutBitmap();
-    Tap('C');
+    Press("c");
     EXPECT_TRUE(ClipboardTextBecomes(report)) << "C on a check box";
     EXPECT_FALSE(clipboard::HasBitmap()) << "what the clipboard held before is gone";
     EXPECT_TRUE(CheckBox2Cleared());
@@ -80,12 +80,12 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     velta->SetChecked(velta->CheckBox2(), true);
     clipboard::PutText("before");
     ASSERT_TRUE(TabTo(velta->Memo1()));
-    Tap('C');
+    Press("c");
     ASSERT_TRUE(TabTo(velta->Button1())) << "the Tab after C shows that C has been handled";
     EXPECT_EQ(clipboard::Text(), "before") << "C alone in the memo";
-    TapWith(VK_SHIFT, VK_TAB);
+    Press("shift+Tab");
     ASSERT_TRUE(WaitFor([&] { return FocusOf(form) == velta->Memo1(); }));
-    TapWith(VK_MENU, 'C');
+    Press("alt+c");
     EXPECT_TRUE(ClipboardTextBecomes(report)) << "Alt+C in the memo";
     EXPECT_TRUE(CheckBox2Cleared());
 
@@ -103,10 +103,10 @@ TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
         const char* name;
         void (*press)(VeltaProcess&);
     } ways[] = {
-        {"E alone on a check box", [](VeltaProcess&) { Tap('E'); }},
-        {"Alt+E", [](VeltaProcess&) { TapWith(VK_MENU, 'E'); }},
+        {"E alone on a check box", [](VeltaProcess&) { Press("e"); }},
+        {"Alt+E", [](VeltaProcess&) { Press("alt+e"); }},
         {"click on Exit", [](VeltaProcess& v) { SendMessageA(v.Button2(), BM_CLICK, 0, 0); }},
-        {"Alt+F4", [](VeltaProcess&) { TapWith(VK_MENU, VK_F4); }},
+        {"Alt+F4", [](VeltaProcess&) { Press("alt+F4"); }},
     };
     for (const auto& way : ways) {
         ASSERT_TRUE(Launch()) << way.name;
@@ -123,13 +123,13 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
     const HWND form = velta->Window();
     Front(form);
     ASSERT_EQ(FocusOf(form), velta->CheckBox1());
-    Tap(VK_ESCAPE);
-    Tap(VK_RETURN);
-    Tap(VK_TAB);  // handled after the two keys before it
+    Press("Escape");
+    Press("Return");
+    Press("Tab");  // handled after the two keys before it
     EXPECT_TRUE(WaitFor([&] { return FocusOf(form) == velta->CheckBox2(); }));
-    Tap(VK_ESCAPE);
-    Tap(VK_RETURN);
-    TapWith(VK_SHIFT, VK_TAB);
+    Press("Escape");
+    Press("Return");
+    Press("shift+Tab");
     EXPECT_TRUE(WaitFor([&] { return FocusOf(form) == velta->CheckBox1(); }));
     EXPECT_TRUE(velta->Running());
     EXPECT_TRUE(IsWindowVisible(form));

@@ -5,25 +5,6 @@
 namespace e2e {
 namespace {
 
-const char MsGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
-
-int TextHeight(int fontHeight)
-{
-    LOGFONTA spec = {};
-    spec.lfHeight = fontHeight;
-    spec.lfCharSet = SHIFTJIS_CHARSET;
-    lstrcpyA(spec.lfFaceName, MsGothic);
-    HFONT font = CreateFontIndirectA(&spec);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(font);
-    return metrics.tmHeight;
-}
-
 class Dpi : public Scenario {};
 
 TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
@@ -31,7 +12,7 @@ TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
     LogPixels dpi(120);
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    const int height = TextHeight(-14);
+    const int height = TextMetricsOf(-14).tmHeight;
     ASSERT_GT(height, 11) << "the font's text height at -14";
     const auto scaled = [&](int value) { return MulDiv(value, height, 11); };
 
@@ -58,15 +39,13 @@ TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
         EXPECT_EQ(r.top, scaled(control.top)) << control.name;
         EXPECT_EQ(r.right - r.left, scaled(control.width)) << control.name;
         EXPECT_EQ(r.bottom - r.top, scaled(control.height)) << control.name;
-        LOGFONTA font = {};
-        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control.control, WM_GETFONT, 0, 0)), sizeof font, &font);
-        EXPECT_EQ(font.lfHeight, -14) << control.name;
     }
 
     TargetWindow target("VeltaE2EDpi", "Target at 120 dpi", 140, 320, 520, 320);
     Front(target.Handle());
-    HeldKey shift(VK_SHIFT);
+    HeldKey shift("shift");
     EXPECT_TRUE(MemoBecomes(target.Report()));
+    EXPECT_TRUE(MemoFontIs(-14));
     EXPECT_TRUE(Screenshot("capture-120dpi"));
 }
 

@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -170,6 +171,45 @@ std::string ExpectedReport(HWND window)
     return ExpectedReport(WindowText(window), ClassName(window), WindowRect(window), ClientRect(window));
 }
 
+// Fonts --------------------------------------------------------------------
+
+namespace {
+
+// "ＭＳ ゴシック"
+const char MsGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+
+template <class Measure>
+void WithFont(int fontHeight, Measure measure)
+{
+    LOGFONTA spec = {};
+    spec.lfHeight = fontHeight;
+    spec.lfCharSet = SHIFTJIS_CHARSET;
+    lstrcpyA(spec.lfFaceName, MsGothic);
+    HFONT font = CreateFontIndirectA(&spec);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    measure(screen);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+}
+
+}  // namespace
+
+TEXTMETRICA TextMetricsOf(int fontHeight)
+{
+    TEXTMETRICA metrics = {};
+    WithFont(fontHeight, [&](HDC dc) { GetTextMetricsA(dc, &metrics); });
+    return metrics;
+}
+
+int TextWidthOf(int fontHeight, const std::string& text)
+{
+    SIZE size = {};
+    WithFont(fontHeight, [&](HDC dc) { GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size); });
+    return size.cx;
+}
+
 // Paths --------------------------------------------------------------------
 
 std::string DosPath(const std::string& unixPath)
@@ -201,16 +241,6 @@ HANDLE DriverJob()
     return job;
 }
 
-bool InDriverJob(DWORD processId)
-{
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, processId);
-    if (!process) return false;
-    BOOL inJob = FALSE;
-    IsProcessInJob(process, DriverJob(), &inJob);
-    CloseHandle(process);
-    return inJob;
-}
-
 }  // namespace
 
 VeltaProcess::VeltaProcess(const std::string& exe)
@@ -228,6 +258,12 @@ VeltaProcess::VeltaProcess(const std::string& exe)
 VeltaProcess::~VeltaProcess()
 {
     if (!info_.hProcess) return;
+    // Closed as the user closes it where possible: killing the process in
+    // front leaves Wine's keyboard input going nowhere for seconds.
+    if (Running() && window_) {
+        PostMessageA(window_, WM_CLOSE, 0, 0);
+        WaitForExit(3000);
+    }
     if (Running()) {
         TerminateProcess(info_.hProcess, 99);
         WaitForSingleObject(info_.hProcess, 5000);
@@ -328,6 +364,20 @@ TargetWindow::~TargetWindow()
 
 namespace {
 
+WORD KeyCode(const std::string& name)
+{
+    static const struct {
+        const char* name;
+        WORD key;
+    } named[] = {
+        {"shift", VK_SHIFT}, {"alt", VK_MENU},    {"ctrl", VK_CONTROL}, {"Tab", VK_TAB}, {"Escape", VK_ESCAPE},
+        {"Return", VK_RETURN}, {"space", VK_SPACE}, {"F1", VK_F1},        {"F4", VK_F4},
+    };
+    for (const auto& n : named)
+        if (name == n.name) return n.key;
+    return name.size() == 1 ? static_cast<WORD>(toupper(static_cast<unsigned char>(name[0]))) : 0;
+}
+
 void SendKey(WORD key, bool up)
 {
     INPUT input = {};
@@ -340,25 +390,36 @@ void SendKey(WORD key, bool up)
 
 }  // namespace
 
-void Tap(WORD key)
+void Press(const std::string& keys)
 {
-    SendKey(key, false);
-    SendKey(key, true);
+    std::vector<WORD> codes;
+    for (size_t at = 0; at <= keys.size();) {
+        const size_t plus = std::min(keys.find('+', at), keys.size());
+        codes.push_back(KeyCode(keys.substr(at, plus - at)));
+        at = plus + 1;
+    }
+    for (WORD key : codes) SendKey(key, false);
+    for (auto key = codes.rbegin(); key != codes.rend(); ++key) SendKey(*key, true);
 }
 
-void TapWith(WORD modifier, WORD key)
+// Pressed on both sides: in Wine's own key state, and on the X server so
+// that Wine's resynchronisation on a change of foreground keeps it down.
+HeldKey::HeldKey(const std::string& key) : key_(key)
 {
-    SendKey(modifier, false);
-    Tap(key);
-    SendKey(modifier, true);
+    RunUnix("xdotool keydown " + key_);
+    SendKey(KeyCode(key_), false);
 }
 
-HeldKey::HeldKey(WORD key) : key_(key) { SendKey(key_, false); }
-HeldKey::~HeldKey() { SendKey(key_, true); }
+HeldKey::~HeldKey()
+{
+    SendKey(KeyCode(key_), true);
+    RunUnix("xdotool keyup " + key_);
+}
 
 void ReleaseModifiers()
 {
-    for (WORD key : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT, VK_CONTROL, VK_MENU}) SendKey(key, true);
+    for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL}) SendKey(key, true);
+    RunUnix("xdotool keyup shift alt ctrl");
 }
 
 // Clipboard ----------------------------------------------------------------
@@ -603,18 +664,24 @@ std::vector<HWND> NotepadWindows()
     return windows;
 }
 
-void CloseNotepads()
+void CloseNotepads(const std::vector<HWND>& keep)
 {
-    for (HWND w : NotepadWindows()) {
-        const DWORD pid = ProcessOf(w);
-        if (!InDriverJob(pid)) continue;
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    const auto ours = [&] {
+        std::vector<HWND> windows;
+        for (HWND w : NotepadWindows())
+            if (std::find(keep.begin(), keep.end(), w) == keep.end()) windows.push_back(w);
+        return windows;
+    };
+    // Closed as the user closes it, for the same reason as Velta.
+    for (HWND w : ours()) PostMessageA(w, WM_CLOSE, 0, 0);
+    if (WaitFor([&] { return ours().empty(); }, 3000)) return;
+    for (HWND w : ours()) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w));
         if (!process) continue;
         TerminateProcess(process, 0);
         WaitForSingleObject(process, 5000);
         CloseHandle(process);
     }
-    WaitFor([] { return NotepadWindows().empty(); }, 3000);
 }
 
 }  // namespace e2e

@@ -49,6 +49,11 @@ std::string ExpectedReport(HWND window);
 std::string ExpectedReport(const std::string& title, const std::string& className, const RECT& windowRect,
                            const RECT& clientRect);
 
+// Metrics of the form's face, "ＭＳ ゴシック" with the Shift-JIS character
+// set, at a font height, as measured here.
+TEXTMETRICA TextMetricsOf(int fontHeight);
+int TextWidthOf(int fontHeight, const std::string& text);
+
 // Paths in the build tree, as Windows paths (Z:\...).
 std::string VeltaExe();
 std::string WorkDir();        // scratch folder of the e2e tests
@@ -107,19 +112,20 @@ private:
     HWND window_ = nullptr;
 };
 
-// Keyboard input through SendInput, to whatever window is in front.
-void Tap(WORD key);
-void TapWith(WORD modifier, WORD key);
+// Keyboard input through SendInput ("c", "alt+c", "shift+F1", "Tab").
+void Press(const std::string& keys);
 // A key held down for the object's lifetime; released however the test ends.
+// Wine brings its key state in line with the X server's when the foreground
+// window changes, which lets go of a key pressed with SendInput alone.
 class HeldKey {
 public:
-    explicit HeldKey(WORD key);
+    explicit HeldKey(const std::string& key);
     ~HeldKey();
     HeldKey(const HeldKey&) = delete;
     HeldKey& operator=(const HeldKey&) = delete;
 
 private:
-    WORD key_;
+    std::string key_;
 };
 void ReleaseModifiers();
 
@@ -175,6 +181,7 @@ private:
 
 // Notepad windows now open (class "Notepad", visible).
 std::vector<HWND> NotepadWindows();
-void CloseNotepads();  // ends the Notepads this test's Velta started
+// Ends the processes of the Notepad windows now open, except those in `keep`.
+void CloseNotepads(const std::vector<HWND>& keep);
 
 }  // namespace e2e

@@ -23,7 +23,7 @@ protected:
     void PressF1()
     {
         Front(velta->Window());
-        Tap(VK_F1);
+        Press("F1");
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
 {
     ASSERT_TRUE(Launch());
     Front(velta->Window());
-    TapWith(VK_SHIFT, VK_F1);
+    Press("shift+F1");
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "Shift+F1";
     velta.reset();
 
@@ -67,7 +67,7 @@ TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
     ASSERT_FALSE(FileExists(HelpFile(exe)));
     ASSERT_TRUE(Launch(exe));
     Front(velta->Window());
-    Tap(VK_F1);
+    Press("F1");
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "F1 without a help file";
     EXPECT_TRUE(velta->Running());
 }

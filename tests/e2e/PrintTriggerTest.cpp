@@ -43,9 +43,10 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 {
     ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
-    clipboard::PutText("on the clipboard when leaving Velta");
     TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
     TargetWindow b("VeltaE2EPrintB", "Print target B", 300, 350, 450, 300);
+    Front(velta->Window());
+    clipboard::PutText("on the clipboard when leaving Velta");
     Front(a.Handle());
     EXPECT_TRUE(ClipboardBecomesEmpty()) << "leaving Velta with CheckBox2 on";
     EXPECT_EQ(velta->MemoText(), "") << "leaving Velta captures nothing";
@@ -72,7 +73,7 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     clipboard::PutBitmap();
     {
         // A Shift capture shows that polls ran while the bitmap waited.
-        HeldKey shift(VK_SHIFT);
+        HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(a.Report()));
     }
     EXPECT_TRUE(clipboard::HasBitmap());
@@ -83,7 +84,7 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     Front(velta->Window());
     // Posted notices are taken before input: once the Tab is handled, so is
     // the loss of activation.
-    Tap(VK_TAB);
+    Press("Tab");
     ASSERT_TRUE(WaitFor([&] { return FocusOf(velta->Window()) == velta->CheckBox2(); }));
     EXPECT_EQ(clipboard::Text(), "kept") << "leaving Velta with CheckBox2 off";
 }
@@ -94,8 +95,10 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
     TargetWindow b("VeltaE2EPrintB", "Print target B", 300, 350, 450, 300);
+    Front(velta->Window());
+    clipboard::PutText("emptied when Velta loses activation");
     Front(a.Handle());
-    ASSERT_TRUE(WaitFor([] { return clipboard::FormatCount() == 0; }));
+    ASSERT_TRUE(ClipboardBecomesEmpty());
 
     clipboard::Lock lock(true);  // a bitmap waits on a clipboard held open
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
@@ -111,11 +114,21 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().empty(); }));
     lock.Release();
+    // The closed box hands the activation back to Velta; let that settle
+    // before another program comes in front.
+    Front(velta->Window());
+    const HWND focus = FocusOf(velta->Window());
+    Press("Tab");
+    ASSERT_TRUE(WaitFor([&] { return FocusOf(velta->Window()) != focus; }));
 
+    // A text on the clipboard shows when Velta has taken its loss of
+    // activation (which empties the clipboard) before the bitmap comes.
+    clipboard::PutText("emptied when Velta loses activation");
     Front(b.Handle());
+    ASSERT_TRUE(ClipboardBecomesEmpty());
     clipboard::PutBitmap();
     EXPECT_TRUE(MemoBecomes(b.Report())) << "polling goes on after the box";
-    EXPECT_TRUE(WaitFor([] { return clipboard::FormatCount() == 0; }));
+    EXPECT_TRUE(ClipboardBecomesEmpty());
     EXPECT_TRUE(velta->DialogBoxes().empty());
 }
 

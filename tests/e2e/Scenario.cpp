@@ -21,12 +21,14 @@ void Scenario::SetUp()
         << "a Velta window is open before the test starts (left over from an earlier run?)";
     clipboard::Empty();
     sound::Reset();
+    notepadsBefore_ = NotepadWindows();
+    EXPECT_TRUE(notepadsBefore_.empty()) << "a Notepad is open before the test starts";
 }
 
 void Scenario::TearDown()
 {
     ReleaseModifiers();
-    CloseNotepads();
+    CloseNotepads(notepadsBefore_);
     velta.reset();
     clipboard::Empty();
 }
@@ -34,9 +36,12 @@ void Scenario::TearDown()
 bool Scenario::Launch(const std::string& exe)
 {
     velta = std::make_unique<VeltaProcess>(exe);
-    const bool shown = velta->WaitForWindow() != nullptr;
-    EXPECT_TRUE(shown) << "no TFormVELTA window of " << exe << " appeared";
-    return shown;
+    const HWND window = velta->WaitForWindow();
+    EXPECT_NE(window, nullptr) << "no TFormVELTA window of " << exe << " appeared";
+    // Velta comes up in front; tests that send it to the back start from there.
+    const bool inFront = window && WaitFor([&] { return GetForegroundWindow() == window; });
+    EXPECT_TRUE(!window || inFront) << "Velta did not come to the front";
+    return inFront;
 }
 
 void Scenario::Front(HWND target)
@@ -54,6 +59,23 @@ testing::AssertionResult Scenario::MemoBecomes(const std::string& expected, int 
     return testing::AssertionFailure() << "memo expected:\n"
                                        << Printable(expected) << "\nmemo seen:\n"
                                        << Printable(seen);
+}
+
+testing::AssertionResult Scenario::MemoFontIs(int fontHeight)
+{
+    const HWND memo = velta->Memo1();
+    const auto position = [&](LRESULT index) {
+        const LRESULT at = SendMessageA(memo, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        return POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    };
+    const int lineHeight = position(SendMessageA(memo, EM_LINEINDEX, 1, 0)).y - position(0).y;
+    const int labelWidth = position(4).x - position(0).x;  // "ﾀｲﾄﾙ", four half-width bytes
+    const int expectedHeight = TextMetricsOf(fontHeight).tmHeight;
+    const int expectedWidth = TextWidthOf(fontHeight, "\xC0\xB2\xC4\xD9");
+    if (lineHeight == expectedHeight && labelWidth == expectedWidth) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "memo font at " << fontHeight << " expected line height " << expectedHeight
+                                       << " and label width " << expectedWidth << ", seen " << lineHeight << " and "
+                                       << labelWidth;
 }
 
 testing::AssertionResult Scenario::MemoStays(const std::string& expected, int durationMs)

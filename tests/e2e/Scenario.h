@@ -22,6 +22,10 @@ protected:
     void Front(HWND target);
 
     testing::AssertionResult MemoBecomes(const std::string& expected, int timeoutMs = 5000);
+    // The memo's font, seen from outside (its handle is Velta's own): its
+    // line height and the width of its first line's label, which must be
+    // those of the form's face at `fontHeight`. Needs a report in the memo.
+    testing::AssertionResult MemoFontIs(int fontHeight);
     testing::AssertionResult MemoStays(const std::string& expected, int durationMs = 600);
     // The waves played so far are exactly `expected` (sample bytes, in order).
     testing::AssertionResult PlaysBecome(const std::vector<std::string>& expected, int timeoutMs = 5000);
@@ -31,6 +35,9 @@ protected:
     std::string SE1() const { return sound::WaveSamples(VeltaExe(), "SE1"); }
 
     std::unique_ptr<VeltaProcess> velta;
+
+private:
+    std::vector<HWND> notepadsBefore_;
 };
 
 }  // namespace e2e

@@ -21,9 +21,10 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     const std::string se0 = SE0(), se1 = SE1();
     ASSERT_TRUE(PlaysBecome({se0}));
 
-    HeldKey shift(VK_SHIFT);
+    HeldKey shift("shift");
     const std::string first = target.Report();
     EXPECT_TRUE(MemoBecomes(first));
+    EXPECT_TRUE(MemoFontIs(-11)) << "no scaling at 96 dpi";
     EXPECT_TRUE(PlaysBecome({se0, se1}));
     EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
         << "held longer over an unchanged window, Velta stays silent";
@@ -55,7 +56,7 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
         // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
         {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
     };
-    HeldKey shift(VK_SHIFT);
+    HeldKey shift("shift");
     for (const auto& c : cases) {
         TargetWindow target("VeltaE2ETitle", c.title, 150, 260, 400, 300);
         Front(target.Handle());
@@ -70,13 +71,13 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
     TargetWindow b("VeltaE2ETargetB", "Target B", 300, 350, 450, 300);
     Front(a.Handle());
     {
-        HeldKey shift(VK_SHIFT);
+        HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(a.Report()));
     }
 
     Front(velta->Window());
     {
-        HeldKey shift(VK_SHIFT);
+        HeldKey shift("shift");
         EXPECT_TRUE(MemoStays(a.Report())) << "Velta in front";
         Front(b.Handle());
         EXPECT_TRUE(MemoBecomes(b.Report())) << "the same Shift press counts once another window is in front";
@@ -84,11 +85,11 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
 
     Front(velta->Window());
     ASSERT_EQ(FocusOf(velta->Window()), velta->CheckBox1());
-    Tap(VK_SPACE);
+    Press("space");
     ASSERT_TRUE(WaitFor([&] { return !velta->Checked(velta->CheckBox1()); })) << "Space clears CheckBox1";
     Front(a.Handle());
     const size_t plays = sound::Plays().size();
-    HeldKey shift(VK_SHIFT);
+    HeldKey shift("shift");
     EXPECT_TRUE(MemoStays(b.Report())) << "CheckBox1 cleared";
     EXPECT_EQ(sound::Plays().size(), plays);
 }

@@ -5,9 +5,6 @@
 namespace e2e {
 namespace {
 
-// "ＭＳ ゴシック", the face of the form's font.
-const char MsGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
-
 struct Placement {
     const char* name;
     HWND (VeltaProcess::*control)() const;
@@ -20,13 +17,6 @@ RECT ChildRect(HWND form, HWND child)
     RECT r = WindowRect(child);
     MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
     return r;
-}
-
-LOGFONTA FontOf(HWND window)
-{
-    LOGFONTA font = {};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return font;
 }
 
 class Start : public Scenario {};
@@ -69,10 +59,6 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
         EXPECT_EQ(r.top, p.top) << p.name;
         EXPECT_EQ(r.right - r.left, p.width) << p.name;
         EXPECT_EQ(r.bottom - r.top, p.height) << p.name;
-        const LOGFONTA font = FontOf(control);
-        EXPECT_EQ(font.lfHeight, -11) << p.name << ": no scaling at 96 dpi";
-        EXPECT_EQ(std::string(font.lfFaceName), MsGothic) << p.name;
-        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << p.name;
     }
 
     EXPECT_TRUE(velta->Checked(velta->CheckBox1()));
