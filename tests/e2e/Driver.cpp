@@ -137,7 +137,15 @@ DWORD ProcessOf(HWND window)
 bool BringToFront(HWND window)
 {
     SetForegroundWindow(window);
-    return WaitFor([&] { return GetForegroundWindow() == window; });
+    // Keys go to the focus of the window in front; until its thread has taken
+    // the activation and set the focus, they would reach no control.
+    return WaitFor([&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetForegroundWindow() == window &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window &&
+               info.hwndFocus != nullptr;
+    });
 }
 
 namespace {
