@@ -1,7 +1,5 @@
 #include "Driver.h"
 
-#include <mmsystem.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -410,8 +408,6 @@ void Press(const std::string& keys)
     for (auto key = codes.rbegin(); key != codes.rend(); ++key) SendKey(*key, true);
 }
 
-// Pressed on both sides: in Wine's own key state, and on the X server so
-// that Wine's resynchronisation on a change of foreground keeps it down.
 HeldKey::HeldKey(const std::string& key) : key_(key)
 {
     RunUnix("xdotool keydown " + key_);
@@ -427,7 +423,6 @@ HeldKey::~HeldKey()
 void ReleaseModifiers()
 {
     for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL}) SendKey(key, true);
-    RunUnix("xdotool keyup shift alt ctrl");
 }
 
 // Clipboard ----------------------------------------------------------------

@@ -75,7 +75,6 @@ public:
     // Exit code once the process has ended within `timeoutMs`, else STILL_ACTIVE.
     DWORD WaitForExit(int timeoutMs = 5000);
     bool Running() const;
-    DWORD Id() const { return info_.dwProcessId; }
 
     // Controls of the main window, found by caption (the memo by its class).
     HWND CheckBox1() const { return Child(ShiftCaption); }
@@ -115,8 +114,9 @@ private:
 // Keyboard input through SendInput ("c", "alt+c", "shift+F1", "Tab").
 void Press(const std::string& keys);
 // A key held down for the object's lifetime; released however the test ends.
-// Wine brings its key state in line with the X server's when the foreground
-// window changes, which lets go of a key pressed with SendInput alone.
+// Pressed on both sides: in Wine's own key state, and on the X server, because
+// Wine brings its key state in line with the X server's whenever a window
+// takes the X input focus, which lets go of a key pressed with SendInput alone.
 class HeldKey {
 public:
     explicit HeldKey(const std::string& key);
