@@ -45,6 +45,13 @@ protected:
         }
         return FocusOf(velta->Window()) == control;
     }
+    // Switches the Print trigger on from the keyboard, leaving the focus on it.
+    bool CheckBox2OnByKeyboard()
+    {
+        if (!TabTo(velta->CheckBox2())) return false;
+        if (!velta->Checked(velta->CheckBox2())) Press("space");
+        return WaitFor([&] { return velta->Checked(velta->CheckBox2()); });
+    }
     testing::AssertionResult CheckBox2Cleared()
     {
         if (WaitFor([&] { return !velta->Checked(velta->CheckBox2()); })) return testing::AssertionSuccess();
@@ -66,18 +73,18 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     Front(form);
 
     // C alone, with the focus on a check box.
-    velta->SetChecked(velta->CheckBox2(), true);
-    ASSERT_EQ(FocusOf(form), velta->CheckBox2());
+    ASSERT_TRUE(CheckBox2OnByKeyboard());
     clipboard::PutBitmap();
+    DWORD before = GetClipboardSequenceNumber();
     Press("c");
-    EXPECT_TRUE(ClipboardTextBecomes(report)) << "C on a check box";
+    EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "C on a check box";
     EXPECT_FALSE(clipboard::HasBitmap()) << "what the clipboard held before is gone";
     EXPECT_TRUE(CheckBox2Cleared());
     EXPECT_TRUE(velta->Checked(velta->CheckBox1())) << "Copy never touches CheckBox1";
     EXPECT_EQ(XClipboardText(), AsXText(report)) << "the X side reads the same text";
 
     // In the memo, C alone does nothing; Alt+C copies.
-    velta->SetChecked(velta->CheckBox2(), true);
+    ASSERT_TRUE(CheckBox2OnByKeyboard());
     clipboard::PutText("before");
     ASSERT_TRUE(TabTo(velta->Memo1()));
     Press("c");
@@ -85,15 +92,17 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     EXPECT_EQ(clipboard::Text(), "before") << "C alone in the memo";
     Press("shift+Tab");
     ASSERT_TRUE(WaitFor([&] { return FocusOf(form) == velta->Memo1(); }));
+    before = GetClipboardSequenceNumber();
     Press("alt+c");
-    EXPECT_TRUE(ClipboardTextBecomes(report)) << "Alt+C in the memo";
+    EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "Alt+C in the memo";
     EXPECT_TRUE(CheckBox2Cleared());
 
     // A click on the button.
-    velta->SetChecked(velta->CheckBox2(), true);
+    ASSERT_TRUE(CheckBox2OnByKeyboard());
     clipboard::PutText("before");
+    before = GetClipboardSequenceNumber();
     SendMessageA(velta->Button1(), BM_CLICK, 0, 0);
-    EXPECT_TRUE(ClipboardTextBecomes(report)) << "click on Copy";
+    EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "click on Copy";
     EXPECT_TRUE(CheckBox2Cleared());
 }
 

@@ -98,11 +98,14 @@ testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& e
                                        << "\nsounds seen: " << Describe(seen, se0, se1);
 }
 
-testing::AssertionResult Scenario::ClipboardTextBecomes(const std::string& expected, int timeoutMs)
+testing::AssertionResult Scenario::ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
+                                                         int timeoutMs)
 {
-    std::string seen;
-    if (WaitFor([&] { return (seen = clipboard::Text()) == expected; }, timeoutMs))
-        return testing::AssertionSuccess();
+    if (!WaitFor([&] { return GetClipboardSequenceNumber() != sequenceBefore; }, timeoutMs))
+        return testing::AssertionFailure() << "the clipboard did not change; error boxes open: "
+                                           << velta->DialogBoxes().size();
+    const std::string seen = clipboard::Text();
+    if (seen == expected) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "clipboard text expected:\n"
                                        << Printable(expected) << "\nclipboard text seen:\n"
                                        << Printable(seen);

@@ -29,7 +29,11 @@ protected:
     testing::AssertionResult MemoStays(const std::string& expected, int durationMs = 600);
     // The waves played so far are exactly `expected` (sample bytes, in order).
     testing::AssertionResult PlaysBecome(const std::vector<std::string>& expected, int timeoutMs = 5000);
-    testing::AssertionResult ClipboardTextBecomes(const std::string& expected, int timeoutMs = 5000);
+    // After the clipboard has changed since `sequenceBefore`, its text is
+    // `expected`. Until then the clipboard is watched without opening it, so
+    // as not to make the writer's own opening fail.
+    testing::AssertionResult ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
+                                                  int timeoutMs = 5000);
 
     std::string SE0() const { return sound::WaveSamples(VeltaExe(), "SE0"); }
     std::string SE1() const { return sound::WaveSamples(VeltaExe(), "SE1"); }
