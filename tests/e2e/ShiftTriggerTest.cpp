@@ -2,6 +2,8 @@
 // Velta shows that window's four lines and ticks when they change.
 #include "Scenario.h"
 
+#include <memory>
+
 namespace e2e {
 namespace {
 
@@ -65,12 +67,17 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
         // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
         {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
     };
-    for (const auto& c : cases) {
-        TargetWindow target("VeltaE2ETitle", c.title, 150, 260, 400, 300);
-        Front(target.Handle());
+    // All targets stay open: each comes in front in turn.
+    std::vector<std::unique_ptr<TargetWindow>> targets;
+    for (const auto& c : cases)
+        targets.push_back(std::make_unique<TargetWindow>("VeltaE2ETitle" + std::to_string(targets.size()), c.title,
+                                                         150 + 20 * static_cast<int>(targets.size()), 260, 400, 300));
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const HWND w = targets[i]->Handle();
+        Front(w);
         HeldKey shift("shift");
-        const HWND w = target.Handle();
-        EXPECT_TRUE(MemoBecomes(ExpectedReport(c.title, "VeltaE2ETitle", WindowRect(w), ClientRect(w)))) << c.name;
+        EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].title, ClassName(w), WindowRect(w), ClientRect(w))))
+            << cases[i].name;
     }
 }
 
