@@ -1,0 +1,148 @@
+// Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
+#include "Scenario.h"
+
+namespace e2e {
+namespace {
+
+// What the X side reads of Wine's CF_TEXT: UTF-8, CR LF as LF.
+std::string AsXText(const std::string& cp932)
+{
+    std::wstring wide(cp932.size(), L'\0');
+    wide.resize(MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), &wide[0],
+                                    static_cast<int>(wide.size())));
+    std::string utf8(wide.size() * 3, '\0');
+    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0],
+                                    static_cast<int>(utf8.size()), nullptr, nullptr));
+    std::string text;
+    for (char c : utf8)
+        if (c != '\r') text += c;
+    return text;
+}
+
+std::string XClipboardText()
+{
+    const std::string file = std::string(E2E_WORK_DIR) + "/xclip-out.txt";
+    DeleteFileA(DosPath(file).c_str());
+    if (!RunUnix("xclip -o -selection clipboard > " + file + " 2>/dev/null")) return "<xclip did not end>";
+    HANDLE h = CreateFileA(DosPath(file).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "<no xclip output>";
+    std::string text(GetFileSize(h, nullptr), '\0');
+    DWORD read = 0;
+    ReadFile(h, &text[0], static_cast<DWORD>(text.size()), &read, nullptr);
+    CloseHandle(h);
+    return text;
+}
+
+class Commands : public Scenario {
+protected:
+    // Moves the focus with Tab, as the user would, until `control` has it.
+    bool TabTo(HWND control)
+    {
+        for (int i = 0; i < 6 && FocusOf(velta->Window()) != control; ++i) {
+            const HWND before = FocusOf(velta->Window());
+            Press("Tab");
+            WaitFor([&] { return FocusOf(velta->Window()) != before; }, 2000);
+        }
+        return FocusOf(velta->Window()) == control;
+    }
+    // Switches the Print trigger on from the keyboard, leaving the focus on it.
+    bool CheckBox2OnByKeyboard()
+    {
+        if (!TabTo(velta->CheckBox2())) return false;
+        if (!velta->Checked(velta->CheckBox2())) Press("space");
+        return WaitFor([&] { return velta->Checked(velta->CheckBox2()); });
+    }
+    testing::AssertionResult CheckBox2Cleared()
+    {
+        if (WaitFor([&] { return !velta->Checked(velta->CheckBox2()); })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "CheckBox2 expected unchecked, is checked";
+    }
+};
+
+TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
+{
+    ASSERT_TRUE(Launch());
+    const HWND form = velta->Window();
+    TargetWindow target("VeltaE2ECopy", "Copy target", 120, 300, 400, 250);
+    Front(target.Handle());
+    const std::string report = target.Report();
+    {
+        HeldKey shift("shift");
+        ASSERT_TRUE(MemoBecomes(report));
+    }
+    Front(form);
+
+    // C alone, with the focus on a check box.
+    ASSERT_TRUE(CheckBox2OnByKeyboard());
+    clipboard::PutBitmap();
+    DWORD before = GetClipboardSequenceNumber();
+    Press("c");
+    EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "C on a check box";
+    EXPECT_FALSE(clipboard::HasBitmap()) << "what the clipboard held before is gone";
+    EXPECT_TRUE(CheckBox2Cleared());
+    EXPECT_TRUE(velta->Checked(velta->CheckBox1())) << "Copy never touches CheckBox1";
+    EXPECT_EQ(XClipboardText(), AsXText(report)) << "the X side reads the same text";
+
+    // In the memo, C alone does nothing; Alt+C copies.
+    ASSERT_TRUE(CheckBox2OnByKeyboard());
+    clipboard::PutText("before");
+    ASSERT_TRUE(TabTo(velta->Memo1()));
+    Press("c");
+    ASSERT_TRUE(TabTo(velta->Button1())) << "the Tab after C shows that C has been handled";
+    EXPECT_EQ(clipboard::Text(), "before") << "C alone in the memo";
+    Press("shift+Tab");
+    ASSERT_TRUE(WaitFor([&] { return FocusOf(form) == velta->Memo1(); }));
+    before = GetClipboardSequenceNumber();
+    Press("alt+c");
+    EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "Alt+C in the memo";
+    EXPECT_TRUE(CheckBox2Cleared());
+
+    // A click on the button.
+    ASSERT_TRUE(CheckBox2OnByKeyboard());
+    clipboard::PutText("before");
+    before = GetClipboardSequenceNumber();
+    SendMessageA(velta->Button1(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "click on Copy";
+    EXPECT_TRUE(CheckBox2Cleared());
+}
+
+TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
+{
+    const struct {
+        const char* name;
+        void (*press)(VeltaProcess&);
+    } ways[] = {
+        {"E alone on a check box", [](VeltaProcess&) { Press("e"); }},
+        {"Alt+E", [](VeltaProcess&) { Press("alt+e"); }},
+        {"click on Exit", [](VeltaProcess& v) { SendMessageA(v.Button2(), BM_CLICK, 0, 0); }},
+        {"Alt+F4", [](VeltaProcess&) { Press("alt+F4"); }},
+    };
+    for (const auto& way : ways) {
+        ASSERT_TRUE(Launch()) << way.name;
+        Front(velta->Window());
+        way.press(*velta);
+        EXPECT_EQ(velta->WaitForExit(), 0u) << way.name;
+        velta.reset();
+    }
+}
+
+TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
+{
+    ASSERT_TRUE(Launch());
+    const HWND form = velta->Window();
+    Front(form);
+    ASSERT_EQ(FocusOf(form), velta->CheckBox1());
+    Press("Escape");
+    Press("Return");
+    Press("Tab");  // handled after the two keys before it
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(form) == velta->CheckBox2(); }));
+    Press("Escape");
+    Press("Return");
+    Press("shift+Tab");
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(form) == velta->CheckBox1(); }));
+    EXPECT_TRUE(velta->Running());
+    EXPECT_TRUE(IsWindowVisible(form));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,690 @@
+#include "Driver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+const char ShiftCaption[] =
+    "[Shift]\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89\x83\x93\x83\x68"
+    "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe";
+const char PrintCaption[] =
+    "[Print]\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89\x83\x93\x83\x68"
+    "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe";
+const char ClipboardErrorMessage[] =
+    "\x83\x4e\x83\x8a\x83\x62\x83\x76\x83\x7b\x81\x5b\x83\x68\x82\xf0\x8a\x4a\x82\xad\x82\xb1\x82\xc6\x82\xaa"
+    "\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.";
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        PumpMessages();
+        if (condition()) return true;
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+bool HoldsFor(const std::function<bool()>& condition, int durationMs)
+{
+    return !WaitFor([&] { return !condition(); }, durationMs);
+}
+
+std::string Printable(const std::string& bytes)
+{
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            wsprintfA(hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string WindowText(HWND window)
+{
+    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(copied));
+    return text;
+}
+
+std::string ClassName(HWND window)
+{
+    char name[256];
+    const int length = GetClassNameA(window, name, sizeof name);
+    return std::string(name, length > 0 ? length : 0);
+}
+
+RECT WindowRect(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+RECT ClientRect(HWND window)
+{
+    RECT r = {};
+    GetClientRect(window, &r);
+    return r;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+namespace {
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> ChildWindows(HWND parent)
+{
+    std::vector<HWND> windows;
+    EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+DWORD ProcessOf(HWND window)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    return pid;
+}
+
+bool BringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    // Keys go to the focus of the window in front; until its thread has taken
+    // the activation and set the focus, they would reach no control.
+    return WaitFor([&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetForegroundWindow() == window &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window &&
+               info.hwndFocus != nullptr;
+    });
+}
+
+namespace {
+
+std::string RectText(int left, int top, int right, int bottom, int width, int height)
+{
+    char text[1024];
+    wsprintfA(text, "(%d,%d)-(%d,%d) %dx%d", left, top, right, bottom, width, height);
+    return text;
+}
+
+}  // namespace
+
+std::string ExpectedReport(const std::string& title, const std::string& className, const RECT& w, const RECT& c)
+{
+    // A title line holds at most 1023 bytes: the label, TAB and colon take 6.
+    const std::string shownTitle = title.substr(0, 1017);
+    const int border = ((w.right - w.left) - c.right) / 2;
+    const int bottom = w.bottom - border;
+    return "\xC0\xB2\xC4\xD9\t:" + shownTitle + "\r\n" +  // title
+           "\xB8\xD7\xBD\x96\xBC\t:" + className + "\r\n" +  // class
+           "\xB3\xA8\xDD\xC4\xDE\xB3\t:" +
+           RectText(w.left, w.top, w.right, w.bottom, w.right - w.left, w.bottom - w.top) + "\r\n" +  // window
+           "\xB8\xD7\xB2\xB1\xDD\xC4\t:" +
+           RectText(w.left + border, bottom - c.bottom, w.right - border, bottom, c.right, c.bottom) + "\r\n";
+}
+
+std::string ExpectedReport(HWND window)
+{
+    // The title is read as stored, not through GetWindowText's 1024 bytes.
+    return ExpectedReport(WindowText(window), ClassName(window), WindowRect(window), ClientRect(window));
+}
+
+// Fonts --------------------------------------------------------------------
+
+namespace {
+
+// "ＭＳ ゴシック"
+const char MsGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+
+template <class Measure>
+void WithFont(int fontHeight, Measure measure)
+{
+    LOGFONTA spec = {};
+    spec.lfHeight = fontHeight;
+    spec.lfCharSet = SHIFTJIS_CHARSET;
+    lstrcpyA(spec.lfFaceName, MsGothic);
+    HFONT font = CreateFontIndirectA(&spec);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    measure(screen);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+}
+
+}  // namespace
+
+TEXTMETRICA TextMetricsOf(int fontHeight)
+{
+    TEXTMETRICA metrics = {};
+    WithFont(fontHeight, [&](HDC dc) { GetTextMetricsA(dc, &metrics); });
+    return metrics;
+}
+
+int TextWidthOf(int fontHeight, const std::string& text)
+{
+    SIZE size = {};
+    WithFont(fontHeight, [&](HDC dc) { GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size); });
+    return size.cx;
+}
+
+// Paths --------------------------------------------------------------------
+
+std::string DosPath(const std::string& unixPath)
+{
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::string VeltaExe() { return DosPath(VELTA_EXE); }
+std::string WorkDir() { return DosPath(E2E_WORK_DIR); }
+std::string ScreenshotDir() { return DosPath(E2E_SCREENSHOT_DIR); }
+
+// Velta --------------------------------------------------------------------
+
+namespace {
+
+// One job for everything the driver starts; closing its last handle (also
+// when the driver is killed) ends every process in it.
+HANDLE DriverJob()
+{
+    static HANDLE job = [] {
+        HANDLE h = CreateJobObjectA(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        return h;
+    }();
+    return job;
+}
+
+}  // namespace
+
+VeltaProcess::VeltaProcess(const std::string& exe)
+{
+    std::string command = "\"" + exe + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                        &startup, &info_))
+        return;
+    AssignProcessToJobObject(DriverJob(), info_.hProcess);
+    ResumeThread(info_.hThread);
+}
+
+VeltaProcess::~VeltaProcess()
+{
+    if (!info_.hProcess) return;
+    // Closed as the user closes it where possible: killing the process in
+    // front leaves Wine's keyboard input going nowhere for seconds.
+    if (Running() && window_) {
+        PostMessageA(window_, WM_CLOSE, 0, 0);
+        WaitForExit(3000);
+    }
+    if (Running()) {
+        TerminateProcess(info_.hProcess, 99);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+}
+
+HWND VeltaProcess::WaitForWindow(int timeoutMs)
+{
+    WaitFor(
+        [&] {
+            for (HWND w : TopLevelWindows()) {
+                if (ProcessOf(w) == info_.dwProcessId && IsWindowVisible(w) && ClassName(w) == "TFormVELTA") {
+                    window_ = w;
+                    return true;
+                }
+            }
+            return !Running();
+        },
+        timeoutMs);
+    return window_;
+}
+
+DWORD VeltaProcess::WaitForExit(int timeoutMs)
+{
+    DWORD code = STILL_ACTIVE;
+    WaitFor([&] { return GetExitCodeProcess(info_.hProcess, &code) && code != STILL_ACTIVE; }, timeoutMs);
+    return code;
+}
+
+bool VeltaProcess::Running() const
+{
+    return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND VeltaProcess::Child(const char* caption) const
+{
+    for (HWND child : ChildWindows(window_))
+        if (WindowText(child) == caption) return child;
+    return nullptr;
+}
+
+HWND VeltaProcess::Memo1() const
+{
+    for (HWND child : ChildWindows(window_)) {
+        const std::string name = ClassName(child);
+        if (lstrcmpiA(name.c_str(), "Edit") == 0 || lstrcmpiA(name.c_str(), "TMemo") == 0) return child;
+    }
+    return nullptr;
+}
+
+bool VeltaProcess::Checked(HWND checkBox) const
+{
+    return SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void VeltaProcess::SetChecked(HWND checkBox, bool checked)
+{
+    if (Checked(checkBox) != checked) SendMessageA(checkBox, BM_CLICK, 0, 0);
+    WaitFor([&] { return Checked(checkBox) == checked; }, 2000);
+}
+
+std::vector<HWND> VeltaProcess::DialogBoxes() const
+{
+    std::vector<HWND> boxes;
+    for (HWND w : TopLevelWindows())
+        if (ProcessOf(w) == info_.dwProcessId && IsWindowVisible(w) && ClassName(w) == "#32770") boxes.push_back(w);
+    return boxes;
+}
+
+// Targets ------------------------------------------------------------------
+
+TargetWindow::TargetWindow(const std::string& className, const std::string& title, int x, int y, int width,
+                           int height)
+    : className_(className)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = className_.c_str();
+    RegisterClassA(&wc);
+    window_ = CreateWindowExA(0, className_.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, width,
+                              height, nullptr, nullptr, wc.hInstance, nullptr);
+    PumpMessages();
+}
+
+TargetWindow::~TargetWindow()
+{
+    DestroyWindow(window_);
+    UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));
+    PumpMessages();
+}
+
+// Keyboard -----------------------------------------------------------------
+
+namespace {
+
+WORD KeyCode(const std::string& name)
+{
+    static const struct {
+        const char* name;
+        WORD key;
+    } named[] = {
+        {"shift", VK_SHIFT}, {"alt", VK_MENU},    {"ctrl", VK_CONTROL}, {"Tab", VK_TAB}, {"Escape", VK_ESCAPE},
+        {"Return", VK_RETURN}, {"space", VK_SPACE}, {"F1", VK_F1},        {"F4", VK_F4},
+    };
+    for (const auto& n : named)
+        if (name == n.name) return n.key;
+    return name.size() == 1 ? static_cast<WORD>(toupper(static_cast<unsigned char>(name[0]))) : 0;
+}
+
+void SendKey(WORD key, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void Press(const std::string& keys)
+{
+    std::vector<WORD> codes;
+    for (size_t at = 0; at <= keys.size();) {
+        const size_t plus = std::min(keys.find('+', at), keys.size());
+        codes.push_back(KeyCode(keys.substr(at, plus - at)));
+        at = plus + 1;
+    }
+    for (WORD key : codes) SendKey(key, false);
+    for (auto key = codes.rbegin(); key != codes.rend(); ++key) SendKey(*key, true);
+}
+
+HeldKey::HeldKey(const std::string& key) : key_(key)
+{
+    RunUnix("xdotool keydown " + key_);
+    SendKey(KeyCode(key_), false);
+}
+
+HeldKey::~HeldKey()
+{
+    SendKey(KeyCode(key_), true);
+    RunUnix("xdotool keyup " + key_);
+}
+
+void ReleaseModifiers()
+{
+    for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL}) SendKey(key, true);
+}
+
+// Clipboard ----------------------------------------------------------------
+
+namespace clipboard {
+namespace {
+
+HWND Owner()
+{
+    static HWND window = CreateWindowExA(0, "STATIC", "e2e clipboard owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    return window;
+}
+
+bool Open()
+{
+    return WaitFor([] { return OpenClipboard(Owner()) != FALSE; }, 2000);
+}
+
+void SetBitmap()
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    SetClipboardData(CF_BITMAP, bitmap);
+}
+
+}  // namespace
+
+void PutBitmap()
+{
+    if (!Open()) return;
+    EmptyClipboard();
+    SetBitmap();
+    CloseClipboard();
+}
+
+void PutText(const std::string& text)
+{
+    if (!Open()) return;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+}
+
+void Empty()
+{
+    if (!Open()) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+int FormatCount() { return CountClipboardFormats(); }
+bool HasBitmap() { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }
+
+std::string Text()
+{
+    if (!Open()) return "<clipboard locked>";
+    std::string text = "<no text>";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+Lock::Lock(bool withBitmap)
+{
+    open_ = Open();
+    if (open_ && withBitmap) {
+        EmptyClipboard();
+        SetBitmap();
+    }
+}
+
+Lock::~Lock() { Release(); }
+
+void Lock::Release()
+{
+    if (open_) CloseClipboard();
+    open_ = false;
+}
+
+}  // namespace clipboard
+
+// Unix side ----------------------------------------------------------------
+
+namespace {
+
+// Wine runs a Unix executable given to CreateProcess with the caller's Unix
+// environment (DISPLAY, the locale), but its process handle cannot be
+// waited on: the command itself marks its end with a file.
+bool StartShell(const std::string& shellCommand, const std::string& doneMarker)
+{
+    std::string command = "/bin/sh -c \"" + shellCommand + "; touch " + doneMarker + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return true;
+}
+
+}  // namespace
+
+bool RunUnix(const std::string& shellCommand, int timeoutMs)
+{
+    const std::string marker = std::string(E2E_WORK_DIR) + "/unix-command-done";
+    DeleteFileA(DosPath(marker).c_str());
+    if (!StartShell(shellCommand, marker)) return false;
+    return WaitFor([&] { return GetFileAttributesA(DosPath(marker).c_str()) != INVALID_FILE_ATTRIBUTES; },
+                   timeoutMs);
+}
+
+void StartUnix(const std::string& shellCommand)
+{
+    StartShell(shellCommand, "/dev/null");
+}
+
+// Sound --------------------------------------------------------------------
+
+namespace sound {
+namespace {
+
+std::string SoundDir() { return DosPath(E2E_SOUND_DIR); }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The ALSA file device names its files play, play.0001, play.0002, ...
+std::string PlayFile(int index)
+{
+    if (index == 0) return SoundDir() + "\\play";
+    char suffix[16];
+    wsprintfA(suffix, ".%04d", index);
+    return SoundDir() + "\\play" + suffix;
+}
+
+}  // namespace
+
+void Reset()
+{
+    CreateDirectoryA(SoundDir().c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((SoundDir() + "\\play*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        DeleteFileA((SoundDir() + "\\" + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+std::vector<std::string> Plays()
+{
+    std::vector<std::string> plays;
+    for (int i = 0; GetFileAttributesA(PlayFile(i).c_str()) != INVALID_FILE_ATTRIBUTES; ++i)
+        plays.push_back(ReadFile(PlayFile(i)));
+    return plays;
+}
+
+std::string WaveSamples(const std::string& exe, const char* name)
+{
+    HMODULE module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module) return "<cannot load " + exe + ">";
+    std::string samples = std::string("<no WAVE ") + name + ">";
+    if (HRSRC resource = FindResourceA(module, name, "WAVE")) {
+        const char* wave = static_cast<const char*>(LockResource(LoadResource(module, resource)));
+        const std::string bytes(wave, SizeofResource(module, resource));
+        // Chunks follow "RIFF" size "WAVE"; the samples are the data chunk.
+        for (size_t at = 12; at + 8 <= bytes.size();) {
+            const DWORD size = *reinterpret_cast<const DWORD*>(&bytes[at + 4]);
+            if (bytes.compare(at, 4, "data") == 0) {
+                samples = bytes.substr(at + 8, size);
+                break;
+            }
+            at += 8 + size + (size & 1);
+        }
+    }
+    FreeLibrary(module);
+    return samples;
+}
+
+}  // namespace sound
+
+bool Screenshot(const std::string& name)
+{
+    CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
+    const std::string file = std::string(E2E_SCREENSHOT_DIR) + "/" + name + ".png";
+    DeleteFileA(DosPath(file).c_str());
+    // The virtual desktop is the top-left 1024 x 768 of the X screen.
+    return RunUnix("import -window root -crop 1024x768+0+0 +repage " + file) && GetFileAttributesA(DosPath(file).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Resolution ---------------------------------------------------------------
+
+namespace {
+const char DesktopKey[] = "Control Panel\\Desktop";
+}
+
+LogPixels::LogPixels(DWORD dpi)
+{
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, DesktopKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        return;
+    DWORD size = sizeof previous_;
+    hadValue_ = RegQueryValueExA(key, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) ==
+                ERROR_SUCCESS;
+    RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RegCloseKey(key);
+}
+
+LogPixels::~LogPixels()
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, DesktopKey, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return;
+    if (hadValue_)
+        RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_), sizeof previous_);
+    else
+        RegDeleteValueA(key, "LogPixels");
+    RegCloseKey(key);
+}
+
+// Notepad ------------------------------------------------------------------
+
+std::vector<HWND> NotepadWindows()
+{
+    std::vector<HWND> windows;
+    for (HWND w : TopLevelWindows())
+        if (IsWindowVisible(w) && ClassName(w) == "Notepad") windows.push_back(w);
+    return windows;
+}
+
+void CloseNotepads(const std::vector<HWND>& keep)
+{
+    const auto ours = [&] {
+        std::vector<HWND> windows;
+        for (HWND w : NotepadWindows())
+            if (std::find(keep.begin(), keep.end(), w) == keep.end()) windows.push_back(w);
+        return windows;
+    };
+    // Closed as the user closes it, for the same reason as Velta.
+    for (HWND w : ours()) PostMessageA(w, WM_CLOSE, 0, 0);
+    if (WaitFor([&] { return ours().empty(); }, 3000)) return;
+    for (HWND w : ours()) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w));
+        if (!process) continue;
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
+
+}  // namespace e2e

@@ -1,0 +1,76 @@
+// F1 shows the help file beside velta.exe in the system's Notepad, and
+// brings an open one forward instead of starting another.
+#include "Scenario.h"
+
+namespace e2e {
+namespace {
+
+// Notepad names itself in the language of the messages' locale.
+std::string ExpectedNotepadTitle()
+{
+    char messages[64] = "";
+    GetEnvironmentVariableA("LC_MESSAGES", messages, sizeof messages);
+    if (std::string(messages).rfind("en", 0) == 0) return "velta.txt - Notepad";
+    return "velta.txt - \x83\x81\x83\x82\x92\xa0";  // "velta.txt - メモ帳"
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string HelpFile(const std::string& exe) { return exe.substr(0, exe.size() - 4) + ".txt"; }
+
+class Help : public Scenario {
+protected:
+    void PressF1()
+    {
+        Front(velta->Window());
+        Press("F1");
+    }
+};
+
+TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
+{
+    ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << HelpFile(VeltaExe());
+    ASSERT_TRUE(Launch());
+    PressF1();
+    ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
+    const HWND notepad = NotepadWindows().front();
+    EXPECT_EQ(WindowText(notepad), ExpectedNotepadTitle());
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepad; }));
+
+    PressF1();
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepad; })) << "F1 again brings it forward";
+    EXPECT_TRUE(HoldsFor([] { return NotepadWindows().size() == 1; }, 1000)) << "and starts no second Notepad";
+
+    ShowWindow(notepad, SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(notepad) != FALSE; }));
+    PressF1();
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(notepad); })) << "a minimised help Notepad is restored";
+    EXPECT_EQ(NotepadWindows().size(), 1u);
+}
+
+// Notepad shows its window about 250 ms after it is started; a second is a
+// generous time to see none.
+constexpr int NotepadStartTime = 1000;
+
+TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
+{
+    ASSERT_TRUE(Launch());
+    Front(velta->Window());
+    Press("shift+F1");
+    EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "Shift+F1";
+    velta.reset();
+
+    const std::string folder = WorkDir() + "\\nohelp";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string exe = folder + "\\velta.exe";
+    ASSERT_TRUE(CopyFileA(VeltaExe().c_str(), exe.c_str(), FALSE));
+    ASSERT_FALSE(FileExists(HelpFile(exe)));
+    ASSERT_TRUE(Launch(exe));
+    Front(velta->Window());
+    Press("F1");
+    EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "F1 without a help file";
+    EXPECT_TRUE(velta->Running());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,114 @@
+#include "Scenario.h"
+
+namespace e2e {
+
+namespace {
+
+std::string Describe(const std::vector<std::string>& plays, const std::string& se0, const std::string& se1)
+{
+    std::string text = std::to_string(plays.size()) + " play(s):";
+    for (const std::string& p : plays)
+        text += p == se0 ? " SE0" : p == se1 ? " SE1" : " other(" + std::to_string(p.size()) + " bytes)";
+    return text;
+}
+
+}  // namespace
+
+void Scenario::SetUp()
+{
+    ReleaseModifiers();
+    ASSERT_EQ(FindWindowA("TFormVELTA", nullptr), nullptr)
+        << "a Velta window is open before the test starts (left over from an earlier run?)";
+    clipboard::Empty();
+    sound::Reset();
+    notepadsBefore_ = NotepadWindows();
+    EXPECT_TRUE(notepadsBefore_.empty()) << "a Notepad is open before the test starts";
+}
+
+void Scenario::TearDown()
+{
+    ReleaseModifiers();
+    CloseNotepads(notepadsBefore_);
+    velta.reset();
+    clipboard::Empty();
+}
+
+bool Scenario::Launch(const std::string& exe)
+{
+    velta = std::make_unique<VeltaProcess>(exe);
+    const HWND window = velta->WaitForWindow();
+    EXPECT_NE(window, nullptr) << "no TFormVELTA window of " << exe << " appeared";
+    // Velta comes up in front; tests that send it to the back start from there.
+    const bool inFront = window && WaitFor([&] { return GetForegroundWindow() == window; });
+    EXPECT_TRUE(!window || inFront) << "Velta did not come to the front";
+    return inFront;
+}
+
+void Scenario::Front(HWND target)
+{
+    EXPECT_TRUE(BringToFront(target)) << "the window " << Printable(WindowText(target))
+                                      << " did not come to the front; foreground is "
+                                      << Printable(WindowText(GetForegroundWindow()));
+}
+
+testing::AssertionResult Scenario::MemoBecomes(const std::string& expected, int timeoutMs)
+{
+    std::string seen;
+    if (WaitFor([&] { return (seen = velta->MemoText()) == expected; }, timeoutMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "memo expected:\n"
+                                       << Printable(expected) << "\nmemo seen:\n"
+                                       << Printable(seen);
+}
+
+testing::AssertionResult Scenario::MemoFontIs(int fontHeight)
+{
+    const HWND memo = velta->Memo1();
+    const auto position = [&](LRESULT index) {
+        const LRESULT at = SendMessageA(memo, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        return POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    };
+    const int lineHeight = position(SendMessageA(memo, EM_LINEINDEX, 1, 0)).y - position(0).y;
+    const int labelWidth = position(4).x - position(0).x;  // "ﾀｲﾄﾙ", four half-width bytes
+    const int expectedHeight = TextMetricsOf(fontHeight).tmHeight;
+    const int expectedWidth = TextWidthOf(fontHeight, "\xC0\xB2\xC4\xD9");
+    if (lineHeight == expectedHeight && labelWidth == expectedWidth) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "memo font at " << fontHeight << " expected line height " << expectedHeight
+                                       << " and label width " << expectedWidth << ", seen " << lineHeight << " and "
+                                       << labelWidth;
+}
+
+testing::AssertionResult Scenario::MemoStays(const std::string& expected, int durationMs)
+{
+    std::string seen;
+    if (HoldsFor([&] { return (seen = velta->MemoText()) == expected; }, durationMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "memo expected to stay:\n"
+                                       << Printable(expected) << "\nbut became:\n"
+                                       << Printable(seen);
+}
+
+testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& expected, int timeoutMs)
+{
+    std::vector<std::string> seen;
+    if (WaitFor([&] { return (seen = sound::Plays()) == expected; }, timeoutMs))
+        return testing::AssertionSuccess();
+    const std::string se0 = SE0(), se1 = SE1();
+    return testing::AssertionFailure() << "sounds expected: " << Describe(expected, se0, se1)
+                                       << "\nsounds seen: " << Describe(seen, se0, se1);
+}
+
+testing::AssertionResult Scenario::ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
+                                                         int timeoutMs)
+{
+    if (!WaitFor([&] { return GetClipboardSequenceNumber() != sequenceBefore; }, timeoutMs))
+        return testing::AssertionFailure() << "the clipboard did not change; error boxes open: "
+                                           << velta->DialogBoxes().size();
+    const std::string seen = clipboard::Text();
+    if (seen == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "clipboard text expected:\n"
+                                       << Printable(expected) << "\nclipboard text seen:\n"
+                                       << Printable(seen);
+}
+
+}  // namespace e2e

@@ -1,0 +1,47 @@
+#pragma once
+// The fixture of every end-to-end scenario: a clean desktop before (no Velta
+// running, keys up, clipboard empty, no recorded sounds) and after, and
+// checks that poll and say what they expected and what they saw.
+
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace e2e {
+
+class Scenario : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts velta.exe and waits for its main window; false when none came.
+    bool Launch(const std::string& exe = VeltaExe());
+    // Makes `target` the foreground window, so that Velta is in the background.
+    void Front(HWND target);
+
+    testing::AssertionResult MemoBecomes(const std::string& expected, int timeoutMs = 5000);
+    // The memo's font, seen from outside (its handle is Velta's own): its
+    // line height and the width of its first line's label, which must be
+    // those of the form's face at `fontHeight`. Needs a report in the memo.
+    testing::AssertionResult MemoFontIs(int fontHeight);
+    testing::AssertionResult MemoStays(const std::string& expected, int durationMs = 600);
+    // The waves played so far are exactly `expected` (sample bytes, in order).
+    testing::AssertionResult PlaysBecome(const std::vector<std::string>& expected, int timeoutMs = 5000);
+    // After the clipboard has changed since `sequenceBefore`, its text is
+    // `expected`. Until then the clipboard is watched without opening it, so
+    // as not to make the writer's own opening fail.
+    testing::AssertionResult ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
+                                                  int timeoutMs = 5000);
+
+    std::string SE0() const { return sound::WaveSamples(VeltaExe(), "SE0"); }
+    std::string SE1() const { return sound::WaveSamples(VeltaExe(), "SE1"); }
+
+    std::unique_ptr<VeltaProcess> velta;
+
+private:
+    std::vector<HWND> notepadsBefore_;
+};
+
+}  // namespace e2e

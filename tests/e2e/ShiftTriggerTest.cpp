@@ -1,0 +1,114 @@
+// The Shift trigger: while another program is in front and Shift is held,
+// Velta shows that window's four lines and ticks when they change.
+#include "Scenario.h"
+
+#include <memory>
+
+namespace e2e {
+namespace {
+
+class ShiftTrigger : public Scenario {
+protected:
+    void SetUp() override
+    {
+        Scenario::SetUp();
+        ASSERT_TRUE(Launch());
+    }
+};
+
+TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
+{
+    TargetWindow target("VeltaE2ETarget", "Target window", 120, 300, 520, 320);
+    Front(target.Handle());
+    const std::string se0 = SE0(), se1 = SE1();
+    ASSERT_TRUE(PlaysBecome({se0}));
+
+    HeldKey shift("shift");
+    const std::string first = target.Report();
+    EXPECT_TRUE(MemoBecomes(first));
+    EXPECT_TRUE(MemoFontIs(-11)) << "no scaling at 96 dpi";
+    EXPECT_TRUE(PlaysBecome({se0, se1}));
+    EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
+        << "held longer over an unchanged window, Velta stays silent";
+    EXPECT_TRUE(Screenshot("capture-96dpi"));
+
+    const RECT r = WindowRect(target.Handle());
+    SetWindowPos(target.Handle(), nullptr, r.left + 1, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::string moved = target.Report();
+    ASSERT_NE(moved, first);
+    EXPECT_TRUE(MemoBecomes(moved));
+    // One tick for the move; a second one when the move fell between the
+    // report's two reads of the window rectangle, which then showed a report
+    // half old, half new for one poll.
+    std::vector<std::string> plays;
+    EXPECT_TRUE(WaitFor([&] {
+        plays = sound::Plays();
+        return plays == std::vector<std::string>{se0, se1, se1} ||
+               plays == std::vector<std::string>{se0, se1, se1, se1};
+    })) << plays.size() << " plays";
+    EXPECT_TRUE(HoldsFor([&] { return sound::Plays().size() == plays.size(); }, 600)) << "then silence";
+}
+
+std::string LongTitle(size_t length)
+{
+    std::string title;
+    while (title.size() < length) title += "<" + std::to_string(title.size()) + ">";
+    return title.substr(0, length);
+}
+
+TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
+{
+    const struct {
+        const char* name;
+        std::string title;
+    } cases[] = {
+        {"percent signs", "100% %s %d %%"},
+        {"2000 bytes", LongTitle(2000)},
+        // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
+        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
+    };
+    // All targets stay open: each comes in front in turn.
+    std::vector<std::unique_ptr<TargetWindow>> targets;
+    for (const auto& c : cases)
+        targets.push_back(std::make_unique<TargetWindow>("VeltaE2ETitle" + std::to_string(targets.size()), c.title,
+                                                         150 + 20 * static_cast<int>(targets.size()), 260, 400, 300));
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const HWND w = targets[i]->Handle();
+        Front(w);
+        HeldKey shift("shift");
+        EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].title, ClassName(w), WindowRect(w), ClientRect(w))))
+            << cases[i].name;
+    }
+}
+
+TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
+{
+    TargetWindow a("VeltaE2ETargetA", "Target A", 120, 300, 400, 250);
+    TargetWindow b("VeltaE2ETargetB", "Target B", 300, 350, 450, 300);
+    Front(a.Handle());
+    {
+        HeldKey shift("shift");
+        ASSERT_TRUE(MemoBecomes(a.Report()));
+    }
+
+    Front(velta->Window());
+    {
+        HeldKey shift("shift");
+        EXPECT_TRUE(MemoStays(a.Report())) << "Velta in front";
+        Front(b.Handle());
+        EXPECT_TRUE(MemoBecomes(b.Report())) << "the same Shift press counts once another window is in front";
+    }
+
+    Front(velta->Window());
+    ASSERT_EQ(FocusOf(velta->Window()), velta->CheckBox1());
+    Press("space");
+    ASSERT_TRUE(WaitFor([&] { return !velta->Checked(velta->CheckBox1()); })) << "Space clears CheckBox1";
+    Front(a.Handle());
+    const size_t plays = sound::Plays().size();
+    HeldKey shift("shift");
+    EXPECT_TRUE(MemoStays(b.Report())) << "CheckBox1 cleared";
+    EXPECT_EQ(sound::Plays().size(), plays);
+}
+
+}  // namespace
+}  // namespace e2e
