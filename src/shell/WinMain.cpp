@@ -1,6 +1,14 @@
+#include "platform/FormsApplication.h"
+#include "platform/Win32DesktopServices.h"
+#include "shell/StartUp.h"
+
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+// The program reads none of its arguments: the show state comes from the
+// process's start-up information, as the application object reads it.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    return 0;
+    Win32DesktopServices desktop;
+    FormsApplication application(instance, desktop);
+    return StartVelta(desktop, application);
 }

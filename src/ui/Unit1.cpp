@@ -14,6 +14,16 @@ T* Find(FormWindow& window, const char* name)
 
 }  // namespace
 
+TFormVELTA* FormVELTA = nullptr;
+
+const TPublishedMethod<TFormVELTA> TFormVELTA::Published[5] = {
+    {"Timer1Timer", &TFormVELTA::Timer1Timer},
+    {"ApplicationEvents1Deactivate", &TFormVELTA::ApplicationEvents1Deactivate},
+    {"Button1Click", &TFormVELTA::Button1Click},
+    {"Button2Click", &TFormVELTA::Button2Click},
+    {"ApplicationEvents1Message", &TFormVELTA::ApplicationEvents1Message},
+};
+
 TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop)
     : Timer1(Find<TTimer>(window, "Timer1")),
       ApplicationEvents1(Find<TApplicationEvents>(window, "ApplicationEvents1")),

@@ -6,21 +6,17 @@
 #include "platform/Application.h"
 #include "platform/Components.h"
 #include "platform/DesktopServices.h"
-
-// The built form as the framework hands it over: its window and the
-// components created from the form resource, found by name.
-class FormWindow {
-public:
-    virtual ~FormWindow() = default;
-    virtual TComponent& Component(const char* name) = 0;
-    virtual void SetTop(int top) = 0;
-    virtual void SetLeft(int left) = 0;
-    virtual void Close() = 0;
-};
+#include "platform/Forms.h"
+#include "platform/Texts.h"
 
 class TFormVELTA {
 public:
     TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop);
+
+    // The window class and form resource are named after this; the resource's
+    // handler names are looked up in Published.
+    static constexpr const char* ClassName = Texts::MainWindowClass;
+    static const TPublishedMethod<TFormVELTA> Published[5];
 
     // Components, in declaration order.
     TTimer* Timer1;
@@ -46,3 +42,6 @@ private:
     TApplication& application_;
     DesktopServices& desktop_;
 };
+
+// The main form, set by the start-up code's CreateForm.
+extern TFormVELTA* FormVELTA;

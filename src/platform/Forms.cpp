@@ -1,0 +1,30 @@
+#include "platform/Forms.h"
+
+#include "platform/Texts.h"
+
+void ThrowFormResourceError()
+{
+    throw Exception(Texts::ErrorFormResource);
+}
+
+AnsiString ExceptionBoxText(const AnsiString& message, DesktopServices& desktop)
+{
+    std::size_t lastCharacter = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        lastCharacter = i;
+        if (desktop.IsDBCSLeadByte(static_cast<unsigned char>(message[i])) && i + 1 < message.size())
+            ++i;
+    }
+    // Compared as bytes, as the system's string order of single characters is here.
+    if (!message.empty() && message.compare(lastCharacter, AnsiString::npos, ".") > 0)
+        return message + ".";
+    return message;
+}
+
+int ScaleRounded(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    const long long rounded = product >= 0 ? (product + half) / denominator : (product - half) / denominator;
+    return static_cast<int>(rounded);
+}

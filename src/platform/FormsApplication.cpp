@@ -1,0 +1,276 @@
+#include "platform/FormsApplication.h"
+
+#include "platform/FormsControls.h"
+#include "platform/FormsResource.h"
+#include "platform/Win32Clipboard.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr char ApplicationWindowClass[] = "TApplication";
+// Posted to the application window when the application loses activation.
+constexpr UINT DeactivateNotice = WM_APP + 0x100;
+
+AnsiString ModuleFileName()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
+// The executable's name without folder and extension: the title until one is set.
+AnsiString DefaultTitle()
+{
+    AnsiString name = ModuleFileName();
+    const auto folder = name.find_last_of("\\/:");
+    if (folder != AnsiString::npos)
+        name.erase(0, folder + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != AnsiString::npos)
+        name.erase(dot);
+    return name;
+}
+
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM windows)
+{
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
+    : instance_(instance), desktop_(desktop)
+{
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = LoadIconA(instance_, "MAINICON");
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ApplicationWindowClass;
+    RegisterClassExA(&windowClass);
+    // Zero-size, in the middle of the screen, so that boxes it owns open there.
+    window_ = CreateWindowExA(0, ApplicationWindowClass, DefaultTitle().c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                              nullptr, instance_, this);
+    // The taskbar button's menu offers only what the application window does.
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
+    clipboard_ = std::make_unique<Win32Clipboard>(window_);
+}
+
+FormsApplication::~FormsApplication()
+{
+    mainForm_ = nullptr;
+    // The form objects go before the windows and components they use.
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) {
+        form->destroy();
+        form->window.reset();
+    }
+    clipboard_.reset();
+    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+}
+
+AnsiString FormsApplication::ExeName() const { return ModuleFileName(); }
+
+void FormsApplication::SetTitle(const AnsiString& title) { SetWindowTextA(window_, title.c_str()); }
+
+void FormsApplication::ShowException(const Exception& error)
+{
+    const AnsiString text = ExceptionBoxText(error.Message, desktop_);
+    char title[256] = {};
+    GetWindowTextA(window_, title, sizeof title);
+    // The box disables its owner, the application window, itself; the
+    // program's other windows are disabled here.
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&windows));
+    windows.erase(std::remove(windows.begin(), windows.end(), window_), windows.end());
+    HWND active = GetActiveWindow();
+    for (HWND window : windows)
+        EnableWindow(window, FALSE);
+    MessageBoxA(window_, text.c_str(), title, MB_ICONSTOP | MB_OK);
+    for (HWND window : windows)
+        EnableWindow(window, TRUE);
+    if (active && IsWindow(active) && IsWindowVisible(active))
+        SetActiveWindow(active);
+}
+
+std::unique_ptr<FormWindow> FormsApplication::BuildForm(const char* className, const TMethodTable& methods)
+{
+    AnsiString resourceName = className;
+    for (char& c : resourceName)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    HRSRC resource = FindResourceA(instance_, resourceName.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
+    HGLOBAL loaded = resource ? LoadResource(instance_, resource) : nullptr;
+    const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    if (!bytes)
+        ThrowFormResourceError();
+    const AnsiString text(bytes, SizeofResource(instance_, resource));
+    return std::make_unique<FormsForm>(*this, className, ParseFormResource(text), methods);
+}
+
+void FormsApplication::AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy)
+{
+    if (!mainForm_)
+        mainForm_ = static_cast<FormsForm*>(window.get());
+    forms_.push_back({std::move(window), std::move(destroy)});
+}
+
+void FormsApplication::AddApplicationEvents(FormsApplicationEvents* events) { events_.push_back(events); }
+
+void FormsApplication::RemoveApplicationEvents(FormsApplicationEvents* events)
+{
+    events_.erase(std::remove(events_.begin(), events_.end(), events), events_.end());
+}
+
+// ---- The message loop
+
+void FormsApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    ShowMainForm();
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (OfferMessage(msg))
+            continue;
+        if (mainForm_->HandleKeyboard(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// Errors raised here are not caught: they end the loop.
+bool FormsApplication::OfferMessage(MSG& msg)
+{
+    TMsg offered;
+    offered.hwnd = reinterpret_cast<WindowHandle>(msg.hwnd);
+    offered.message = msg.message;
+    offered.wParam = msg.wParam;
+    offered.lParam = msg.lParam;
+    bool handled = false;
+    const auto events = events_;
+    for (FormsApplicationEvents* event : events)
+        if (event->OnMessage && !handled)
+            event->OnMessage(offered, handled);
+    msg.hwnd = reinterpret_cast<HWND>(offered.hwnd);
+    msg.message = offered.message;
+    msg.wParam = offered.wParam;
+    msg.lParam = offered.lParam;
+    return handled;
+}
+
+// The show state the process was started with decides the first showing:
+// minimised without activation starts the application on the taskbar,
+// maximised maximises the form, anything else shows it normally.
+void FormsApplication::ShowMainForm()
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    const int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+    if (show == SW_SHOWMINNOACTIVE) {
+        ShowWindow(window_, SW_SHOWMINNOACTIVE);
+        return;
+    }
+    ShowWindow(window_, SW_SHOWNA);
+    mainForm_->Show(show == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+}
+
+void FormsApplication::Minimize()
+{
+    if (IsIconic(window_))
+        return;
+    if (mainForm_)
+        mainForm_->Hide();
+    ShowWindow(window_, SW_MINIMIZE);
+}
+
+void FormsApplication::Restore()
+{
+    if (!IsIconic(window_))
+        return;
+    ShowWindow(window_, SW_RESTORE);
+    if (mainForm_) {
+        mainForm_->Show(SW_SHOW);
+        SetForegroundWindow(mainForm_->Handle());
+    }
+}
+
+// ---- The application window
+
+LRESULT CALLBACK FormsApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* application = static_cast<FormsApplication*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        application->window_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
+    }
+    auto* application = reinterpret_cast<FormsApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!application)
+        return DefWindowProcA(window, message, wParam, lParam);
+    LRESULT result = 0;
+    application->Guarded([&] { result = application->HandleMessage(message, wParam, lParam); });
+    return result;
+}
+
+LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATEAPP:
+        OnActivateApp(wParam != 0);
+        return 0;
+    case DeactivateNotice:
+        OnDeactivateNotice();
+        return 0;
+    case WM_SYSCOMMAND:
+        return OnSysCommand(wParam, lParam);
+    case WM_SETFOCUS:
+        // Activating the application window activates the form it carries.
+        if (mainForm_ && IsWindowVisible(mainForm_->Handle()) && IsWindowEnabled(mainForm_->Handle()))
+            SetFocus(mainForm_->Handle());
+        return 0;
+    case WM_CLOSE:
+        if (mainForm_)
+            mainForm_->Close();
+        return 0;
+    }
+    return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+void FormsApplication::OnActivateApp(bool active)
+{
+    active_ = active;
+    if (!active)
+        PostMessageA(window_, DeactivateNotice, 0, 0);
+}
+
+void FormsApplication::OnDeactivateNotice()
+{
+    const auto events = events_;
+    for (FormsApplicationEvents* event : events)
+        if (event->OnDeactivate)
+            Guarded([&] { event->OnDeactivate(this); });
+}
+
+LRESULT FormsApplication::OnSysCommand(WPARAM command, LPARAM lParam)
+{
+    switch (command & 0xFFF0) {
+    case SC_MINIMIZE:
+        Minimize();
+        return 0;
+    case SC_RESTORE:
+        Restore();
+        return 0;
+    }
+    return DefWindowProcA(window_, WM_SYSCOMMAND, command, lParam);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The application object of the Win32 form framework: the hidden zero-size
+// application window that carries the taskbar button and the title and owns
+// the forms, the activation state, the message loop and the exception box.
+
+#include "platform/Forms.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+class FormsForm;
+class FormsApplicationEvents;
+
+class FormsApplication : public TFormsApplication, public TObject {
+public:
+    FormsApplication(HINSTANCE instance, DesktopServices& desktop);
+    ~FormsApplication() override;
+    FormsApplication(const FormsApplication&) = delete;
+    FormsApplication& operator=(const FormsApplication&) = delete;
+
+    // TApplication
+    bool Active() const override { return active_; }
+    AnsiString ExeName() const override;
+    void ShowException(const Exception& error) override;
+    TClipboard& Clipboard() override { return *clipboard_; }
+
+    // TFormsApplication
+    void Initialize() override {}
+    void SetTitle(const AnsiString& title) override;
+    void Run() override;
+
+    HWND Handle() const { return window_; }
+    HINSTANCE Instance() const { return instance_; }
+    FormsForm* MainForm() const { return mainForm_; }
+
+    // The whole application goes to and comes back from the taskbar.
+    void Minimize();
+    void Restore();
+    // Posts the quit message that ends Run.
+    void Terminate() { PostQuitMessage(0); }
+
+    // Runs a handler from window-message processing: an error it raises is
+    // shown in the exception box and the loop goes on.
+    template <class Handler>
+    void Guarded(Handler handler)
+    {
+        try {
+            handler();
+        } catch (const Exception& error) {
+            ShowException(error);
+        }
+    }
+
+    void AddApplicationEvents(FormsApplicationEvents* events);
+    void RemoveApplicationEvents(FormsApplicationEvents* events);
+
+protected:
+    std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable& methods) override;
+    void AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy) override;
+    DesktopServices& Desktop() override { return desktop_; }
+
+private:
+    struct OwnedForm {
+        std::unique_ptr<FormWindow> window;
+        std::function<void()> destroy;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnActivateApp(bool active);
+    void OnDeactivateNotice();
+    LRESULT OnSysCommand(WPARAM command, LPARAM lParam);
+    void ShowMainForm();
+    // Offers a message to every OnMessage handler; true when one handled it.
+    bool OfferMessage(MSG& msg);
+
+    HINSTANCE instance_;
+    DesktopServices& desktop_;
+    HWND window_ = nullptr;
+    bool active_ = true;
+    std::unique_ptr<TClipboard> clipboard_;
+    std::vector<OwnedForm> forms_;
+    FormsForm* mainForm_ = nullptr;
+    std::vector<FormsApplicationEvents*> events_;
+};

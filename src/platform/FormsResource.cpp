@@ -1,0 +1,141 @@
+#include "platform/FormsResource.h"
+
+#include "platform/Exception.h"
+#include "platform/Texts.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void Malformed()
+{
+    throw Exception(Texts::ErrorFormResource);
+}
+
+AnsiString Trimmed(const AnsiString& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == AnsiString::npos)
+        return "";
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool IsIdentifier(const AnsiString& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+const AnsiString* FormObject::Find(const AnsiString& property) const
+{
+    for (const auto& entry : properties)
+        if (entry.first == property)
+            return &entry.second;
+    return nullptr;
+}
+
+bool FormObject::Has(const AnsiString& property) const { return Find(property) != nullptr; }
+
+int FormObject::Integer(const AnsiString& property, int absent) const
+{
+    const AnsiString* value = Find(property);
+    if (!value)
+        return absent;
+    char* end = nullptr;
+    const long number = std::strtol(value->c_str(), &end, 10);
+    if (value->empty() || *end != '\0')
+        Malformed();
+    return static_cast<int>(number);
+}
+
+bool FormObject::Flag(const AnsiString& property, bool absent) const
+{
+    const AnsiString* value = Find(property);
+    if (!value)
+        return absent;
+    if (*value != "true" && *value != "false")
+        Malformed();
+    return *value == "true";
+}
+
+AnsiString FormObject::Text(const AnsiString& property) const
+{
+    const AnsiString* value = Find(property);
+    if (!value)
+        return "";
+    if (value->size() < 2 || value->front() != '"' || value->back() != '"')
+        Malformed();
+    return value->substr(1, value->size() - 2);
+}
+
+AnsiString FormObject::Identifier(const AnsiString& property) const
+{
+    const AnsiString* value = Find(property);
+    if (!value)
+        return "";
+    if (!IsIdentifier(*value))
+        Malformed();
+    return *value;
+}
+
+std::vector<AnsiString> FormObject::List(const AnsiString& property) const
+{
+    std::vector<AnsiString> items;
+    const AnsiString* value = Find(property);
+    if (!value || value->empty())
+        return items;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = value->find(',', start);
+        const AnsiString item = Trimmed(value->substr(start, comma - start));
+        if (!IsIdentifier(item))
+            Malformed();
+        items.push_back(item);
+        if (comma == AnsiString::npos)
+            return items;
+        start = comma + 1;
+    }
+}
+
+std::vector<FormObject> ParseFormResource(const AnsiString& text)
+{
+    std::vector<FormObject> objects;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == AnsiString::npos)
+            end = text.size();
+        const AnsiString line = Trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line.compare(0, 7, "object ") == 0) {
+            const auto colon = line.find(':');
+            if (colon == AnsiString::npos)
+                Malformed();
+            FormObject object;
+            object.name = Trimmed(line.substr(7, colon - 7));
+            object.className = Trimmed(line.substr(colon + 1));
+            if (!IsIdentifier(object.name) || !IsIdentifier(object.className))
+                Malformed();
+            objects.push_back(object);
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == AnsiString::npos || objects.empty())
+            Malformed();
+        const AnsiString property = Trimmed(line.substr(0, equals));
+        if (!IsIdentifier(property))
+            Malformed();
+        objects.back().properties.emplace_back(property, Trimmed(line.substr(equals + 1)));
+    }
+    return objects;
+}

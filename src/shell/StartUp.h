@@ -1,0 +1,10 @@
+#pragma once
+// The program's start: one copy at a time, the main form, the message loop.
+
+#include "platform/DesktopServices.h"
+#include "platform/Forms.h"
+
+// Takes the instance mutex or hands over to the running copy (exit code 1);
+// otherwise creates the main form and runs the application until the form
+// closes (exit code 0, also after an error shown on the way).
+int StartVelta(DesktopServices& desktop, TFormsApplication& application);

@@ -1,0 +1,178 @@
+// The portable parts of the form framework: the exception box's text, the
+// rounding of scaled sizes, the form resource's text and the binding of its
+// handler names to a form's methods.
+#include "platform/Forms.h"
+#include "platform/FormsResource.h"
+#include "platform/Texts.h"
+#include "support/FakeDesktop.h"
+#include "ui/Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(ExceptionBoxTextTest, FullStopFollowsAMessageWhoseLastCharacterSortsAfterTheDot)
+{
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Cannot open", "Cannot open."},
+        {"Error 5", "Error 5."},
+        {"Done.", "Done."},
+        {"Stop!", "Stop!"},
+        {"(see above)", "(see above)"},
+        {"a/", "a/."},
+        // ending in a double-byte character (できません)
+        {"\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1", "\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1."},
+        // a half-width katakana (ｸﾗｽ) is one byte above the dot
+        {"\xB8\xD7\xBD", "\xB8\xD7\xBD."},
+    };
+    FakeDesktop desktop;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExceptionBoxText(c.message, desktop), c.shown) << "message: " << c.message;
+}
+
+TEST(ScaleRoundedTest, RoundsToTheNearestWithHalvesAwayFromZero)
+{
+    struct Case {
+        int value, numerator, denominator, expected;
+    };
+    const Case cases[] = {
+        {-11, 120, 96, -14},  // -13.75
+        {-11, 144, 96, -17},  // -16.5
+        {-11, 108, 96, -12},  // -12.375
+        {-11, 96, 96, -11},
+        {349, 15, 11, 476},   // 475.9
+        {141, 15, 11, 192},   // 192.3
+        {17, 15, 11, 23},     // 23.2
+        {22, 1, 4, 6},        // 5.5
+        {-22, 1, 4, -6},      // -5.5
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScaleRounded(c.value, c.numerator, c.denominator), c.expected)
+            << c.value << " * " << c.numerator << " / " << c.denominator;
+}
+
+TEST(FormResourceTest, ReadsObjectsAndTheirPropertiesInOrder)
+{
+    // The caption's second byte pair ends in 0x5C, as in ソ.
+    const auto objects = ParseFormResource(
+        "# a comment\r\n"
+        "object Form1: TForm1\r\n"
+        "    Left = -12\r\n"
+        "    BorderIcons = biSystemMenu, biMinimize\r\n"
+        "    Font.Style =\r\n"
+        "\r\n"
+        "object Box: TCheckBox\n"
+        "    Caption = \"A \x83\x5C=\"\n"
+        "    Checked = true\n");
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].name, "Form1");
+    EXPECT_EQ(objects[0].className, "TForm1");
+    EXPECT_EQ(objects[0].Integer("Left", 0), -12);
+    EXPECT_EQ(objects[0].Integer("Top", 7), 7);
+    EXPECT_EQ(objects[0].List("BorderIcons"), (std::vector<AnsiString>{"biSystemMenu", "biMinimize"}));
+    EXPECT_TRUE(objects[0].List("Font.Style").empty());
+    EXPECT_EQ(objects[1].Text("Caption"), "A \x83\x5C=");
+    EXPECT_TRUE(objects[1].Flag("Checked", false));
+    EXPECT_FALSE(objects[1].Has("Left"));
+}
+
+TEST(FormResourceTest, MalformedTextIsTheFrameworksResourceError)
+{
+    const char* const texts[] = {
+        "Left = 1\n",                              // a property before any object
+        "object Form1 TForm1\n",                   // no colon
+        "object Form1: TForm1\n    Left 1\n",      // no equals sign
+    };
+    for (const char* text : texts) {
+        try {
+            ParseFormResource(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message, Texts::ErrorFormResource);
+        }
+    }
+    const auto objects = ParseFormResource("object A: TA\n Left = x\n Checked = yes\n Caption = bare\n");
+    EXPECT_THROW(objects[0].Integer("Left", 0), Exception);
+    EXPECT_THROW(objects[0].Flag("Checked", false), Exception);
+    EXPECT_THROW(objects[0].Text("Caption"), Exception);
+}
+
+// A form with two published methods, to see which one a name reaches.
+struct ProbeForm {
+    static const TPublishedMethod<ProbeForm> Published[2];
+    void Tick(TObject* sender) { ticks.push_back(sender); }
+    void Message(TMsg& msg, bool& handled)
+    {
+        messages.push_back(msg.message);
+        handled = true;
+    }
+    std::vector<TObject*> ticks;
+    std::vector<unsigned> messages;
+};
+const TPublishedMethod<ProbeForm> ProbeForm::Published[2] = {
+    {"Tick", &ProbeForm::Tick},
+    {"Message", &ProbeForm::Message},
+};
+
+TEST(MethodTableTest, NamesReachTheFormsMethodsOfTheirKind)
+{
+    ProbeForm form;
+    TBoundMethods<ProbeForm> methods(&form);
+    TObject sender;
+    methods.NotifyEvent("Tick")(&sender);
+    EXPECT_EQ(form.ticks, std::vector<TObject*>{&sender});
+    TMsg msg;
+    msg.message = 0x0100;
+    bool handled = false;
+    methods.MessageEvent("Message")(msg, handled);
+    EXPECT_EQ(form.messages, std::vector<unsigned>{0x0100});
+    EXPECT_TRUE(handled);
+
+    EXPECT_THROW(methods.NotifyEvent("Tock"), Exception);
+    EXPECT_THROW(methods.NotifyEvent("Message"), Exception);  // a message handler is no notify handler
+    EXPECT_THROW(methods.MessageEvent("Tick"), Exception);
+}
+
+// The main form's resource as written: its components are the form's, and
+// every handler it names is a published method of the form class.
+TEST(MainFormResourceTest, ComponentsAndHandlersMatchTheFormClass)
+{
+    std::ifstream file(VELTA_MAIN_FORM_RESOURCE, std::ios::binary);
+    ASSERT_TRUE(file) << VELTA_MAIN_FORM_RESOURCE;
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto objects = ParseFormResource(text.str());
+
+    std::vector<std::string> components;
+    for (const auto& object : objects)
+        components.push_back(object.name + ": " + object.className);
+    EXPECT_EQ(components, (std::vector<std::string>{
+                              "FormVELTA: TFormVELTA", "Memo1: TMemo", "CheckBox2: TCheckBox",
+                              "CheckBox1: TCheckBox", "Button1: TButton", "Button2: TButton", "Timer1: TTimer",
+                              "ApplicationEvents1: TApplicationEvents"}));
+
+    TBoundMethods<TFormVELTA> methods(nullptr);
+    int handlers = 0;
+    for (const auto& object : objects) {
+        for (const auto& property : object.properties) {
+            if (property.first.compare(0, 2, "On") != 0)
+                continue;
+            ++handlers;
+            if (property.first == "OnMessage")
+                EXPECT_NO_THROW(methods.MessageEvent(property.second)) << property.second;
+            else
+                EXPECT_NO_THROW(methods.NotifyEvent(property.second)) << property.second;
+        }
+    }
+    EXPECT_EQ(handlers, 5);
+}
+
+}  // namespace

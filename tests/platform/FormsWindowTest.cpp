@@ -1,0 +1,530 @@
+// The form framework on real windows: the main form built from its resource,
+// the application window, activation, minimising, the keyboard and the
+// exception box.
+#include "platform/FormsApplication.h"
+#include "platform/FormsControls.h"
+#include "platform/Win32DesktopServices.h"
+#include "ui/Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// ---- Running the message loop with a script
+
+// Steps taken one after another from inside the application's message loop
+// (also from inside a modal box's loop); after the last the loop ends.
+std::vector<std::function<void()>> scriptSteps;
+std::size_t nextStep = 0;
+
+void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (nextStep < scriptSteps.size())
+        scriptSteps[nextStep++]();
+    else
+        PostQuitMessage(0);
+}
+
+void RunScript(FormsApplication& application, std::vector<std::function<void()>> steps)
+{
+    scriptSteps = std::move(steps);
+    nextStep = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 80, TakeStep);
+    application.Run();
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND window)
+{
+    char text[1024] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+void PressKey(BYTE key)
+{
+    keybd_event(key, 0, 0, 0);
+    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+}
+
+void PressWith(BYTE modifier, BYTE key)
+{
+    keybd_event(modifier, 0, 0, 0);
+    PressKey(key);
+    keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+}
+
+// ---- A form of the main form's class with handlers that record what they get
+
+struct ProbeForm {
+    static constexpr const char* ClassName = "TFormVELTA";
+    static const TPublishedMethod<ProbeForm> Published[5];
+
+    ProbeForm(FormWindow& window, TApplication& application, DesktopServices&)
+        : window(window), application(application)
+    {
+        window.SetTop(16);
+        window.SetLeft(16);
+    }
+    void Timer1Timer(TObject*)
+    {
+        ++ticks;
+        if (timerError) {
+            timerError = false;
+            throw Exception("Timer went wrong");
+        }
+    }
+    void ApplicationEvents1Deactivate(TObject* sender)
+    {
+        deactivations.push_back(sender);
+        activeAtDeactivate = application.Active();
+    }
+    void Button1Click(TObject*) { ++copies; }
+    void Button2Click(TObject*) { ++exits; }
+    void ApplicationEvents1Message(TMsg& msg, bool& handled)
+    {
+        if (msg.message == WM_APP + 7)
+            throw Exception("from the message hook");
+        if (msg.message == WM_APP + 8) {
+            ++hookedMessages;
+            handled = true;
+        }
+    }
+
+    FormWindow& window;
+    TApplication& application;
+    bool timerError = false;
+    int ticks = 0;
+    std::vector<TObject*> deactivations;
+    bool activeAtDeactivate = true;
+    int copies = 0;
+    int exits = 0;
+    int hookedMessages = 0;
+};
+
+const TPublishedMethod<ProbeForm> ProbeForm::Published[5] = {
+    {"Timer1Timer", &ProbeForm::Timer1Timer},
+    {"ApplicationEvents1Deactivate", &ProbeForm::ApplicationEvents1Deactivate},
+    {"Button1Click", &ProbeForm::Button1Click},
+    {"Button2Click", &ProbeForm::Button2Click},
+    {"ApplicationEvents1Message", &ProbeForm::ApplicationEvents1Message},
+};
+
+struct FormsWindowTest : ::testing::Test {
+    FormsWindowTest() { application.SetTitle("Velta"); }
+
+    HWND Form() const { return application.MainForm()->Handle(); }
+    HWND Control(const char* name) const
+    {
+        return dynamic_cast<FormsControl&>(application.MainForm()->Component(name)).Handle();
+    }
+
+    Win32DesktopServices desktop;
+    FormsApplication application{GetModuleHandleA(nullptr), desktop};
+};
+
+// ---- The main form as its resource builds it
+
+// The figures of the form at 96 dpi; at another resolution they grow by the
+// text height of the scaled font over 11.
+struct ControlLayout {
+    const char* name;
+    const char* windowClass;
+    int left, top, width, height;
+    const char* caption;  // code page 932 bytes
+};
+
+const ControlLayout controlLayouts[] = {
+    {"Memo1", "Edit", 4, 44, 341, 65, ""},
+    // [Print]キー押下でフォアグランドウィンドウの情報を取得
+    {"CheckBox2", "Button", 4, 22, 341, 17,
+     "\x5b\x50\x72\x69\x6e\x74\x5d\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89"
+     "\x83\x93\x83\x68\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe"},
+    // [Shift]キー押下でフォアグランドウィンドウの情報を取得
+    {"CheckBox1", "Button", 4, 4, 341, 17,
+     "\x5b\x53\x68\x69\x66\x74\x5d\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89"
+     "\x83\x93\x83\x68\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe"},
+    {"Button1", "Button", 192, 116, 73, 20, "&Copy"},
+    {"Button2", "Button", 272, 116, 73, 20, "&Exit"},
+};
+
+constexpr char MsGothic[] = "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E";  // ＭＳ ゴシック
+
+int SystemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int RoundedQuotient(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
+
+// The text height the system gives the form's face at this font height.
+int MeasuredTextHeight(int fontHeight)
+{
+    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, MsGothic);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    SIZE size{};
+    GetTextExtentPoint32A(screen, "0", 1, &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return size.cy;
+}
+
+TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
+{
+    // The test command runs this once at 96 dpi and once at 120 dpi.
+    const char* expectedDpi = std::getenv("VELTA_EXPECT_DPI");
+    const int dpi = SystemDpi();
+    ASSERT_EQ(dpi, expectedDpi ? std::atoi(expectedDpi) : 96) << "the prefix's resolution was not set";
+    const int fontHeight = dpi == 96 ? -11 : -RoundedQuotient(11 * dpi, 96);
+    const int textHeight = dpi == 96 ? 11 : MeasuredTextHeight(fontHeight);
+    auto scaled = [&](int value) { return RoundedQuotient(value * textHeight, 11); };
+
+    application.CreateForm(FormVELTA);
+    const HWND form = Form();
+    EXPECT_EQ(ClassOf(form), "TFormVELTA");
+    EXPECT_EQ(TextOf(form), "Velta");
+    EXPECT_FALSE(IsWindowVisible(form)) << "shown before the loop runs";
+
+    // The application window: top-level, zero-size, titled, the form's owner.
+    const HWND owner = GetWindow(form, GW_OWNER);
+    EXPECT_EQ(owner, application.Handle());
+    EXPECT_EQ(GetWindowLongA(form, GWL_STYLE) & WS_CHILD, 0);
+    EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
+    EXPECT_EQ(TextOf(owner), "Velta");
+    RECT ownerBounds{};
+    GetWindowRect(owner, &ownerBounds);
+    EXPECT_EQ(ownerBounds.right - ownerBounds.left, 0);
+    EXPECT_EQ(ownerBounds.bottom - ownerBounds.top, 0);
+
+    const LONG style = GetWindowLongA(form, GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+
+    RECT bounds{}, client{};
+    GetWindowRect(form, &bounds);
+    GetClientRect(form, &client);
+    EXPECT_EQ(bounds.left, 16);
+    EXPECT_EQ(bounds.top, 16);
+    EXPECT_EQ(client.right, scaled(349));
+    EXPECT_EQ(client.bottom, scaled(141));
+
+    for (const auto& layout : controlLayouts) {
+        SCOPED_TRACE(layout.name);
+        const HWND control = Control(layout.name);
+        EXPECT_EQ(GetParent(control), form);
+        EXPECT_STRCASEEQ(ClassOf(control).c_str(), layout.windowClass);
+        RECT place{};
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, scaled(layout.left));
+        EXPECT_EQ(place.top, scaled(layout.top));
+        EXPECT_EQ(place.right - place.left, scaled(layout.width));
+        EXPECT_EQ(place.bottom - place.top, scaled(layout.height));
+        EXPECT_EQ(TextOf(control), layout.caption);
+        EXPECT_TRUE(IsWindowEnabled(control));
+        EXPECT_TRUE(GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP);
+        LOGFONTA font{};
+        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, fontHeight);
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+        EXPECT_STREQ(font.lfFaceName, MsGothic);
+    }
+
+    const LONG checkBox = GetWindowLongA(Control("CheckBox1"), GWL_STYLE) & BS_TYPEMASK;
+    EXPECT_EQ(checkBox, BS_AUTOCHECKBOX);
+    EXPECT_EQ(SendMessageA(Control("CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(Control("CheckBox2"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(GetWindowLongA(Control("Button1"), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+
+    // The memo: read-only, multi-line, no wrapping, no scroll bars, a sunken edge.
+    const HWND memo = Control("Memo1");
+    const LONG memoStyle = GetWindowLongA(memo, GWL_STYLE);
+    EXPECT_TRUE(memoStyle & ES_READONLY);
+    EXPECT_TRUE(memoStyle & ES_MULTILINE);
+    EXPECT_TRUE(memoStyle & ES_AUTOHSCROLL);
+    EXPECT_FALSE(memoStyle & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_TRUE(GetWindowLongA(memo, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+
+    FormVELTA = nullptr;
+}
+
+TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
+    memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
+    memo.AddLine("");
+    EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
+    memo.Clear();
+    EXPECT_EQ(memo.Text(), "");
+}
+
+// ---- Showing, activation and minimising
+
+TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND app = application.Handle();
+    RunScript(application, {
+        [&] {
+            EXPECT_TRUE(IsWindowVisible(Form()));
+            EXPECT_TRUE(IsWindowVisible(app));  // carries the taskbar button
+            EXPECT_EQ(GetFocus(), Control("CheckBox1"));
+            SetFocus(Control("Button1"));
+            SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        },
+        [&] {
+            EXPECT_TRUE(IsIconic(app));
+            EXPECT_FALSE(IsWindowVisible(Form()));
+            SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+        },
+        [&] {
+            EXPECT_FALSE(IsIconic(app));
+            EXPECT_TRUE(IsWindowVisible(Form()));
+            EXPECT_EQ(GetForegroundWindow(), Form());
+            EXPECT_EQ(GetFocus(), Control("Button1")) << "the focus went back to the control that had it";
+            SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);  // not minimised: nothing happens
+            EXPECT_TRUE(IsWindowVisible(Form()));
+            // The form's own minimise box minimises the whole application.
+            SendMessageA(Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        },
+        [&] {
+            EXPECT_TRUE(IsIconic(app));
+            EXPECT_FALSE(IsWindowVisible(Form()));
+            SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+        },
+        [&] { EXPECT_TRUE(IsWindowVisible(Form())); },
+    });
+}
+
+// Another program's window: a window of a thread of its own, brought to the front.
+class OtherWindow {
+public:
+    OtherWindow()
+    {
+        thread_ = std::thread([this] {
+            threadId_ = GetCurrentThreadId();
+            window_ = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW, 500, 300, 200, 100, nullptr,
+                                      nullptr, nullptr, nullptr);
+            ready_ = true;
+            MSG msg;
+            while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+                DispatchMessageA(&msg);
+            DestroyWindow(window_);
+        });
+        while (!ready_)
+            Sleep(5);
+    }
+    ~OtherWindow()
+    {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    void TakeTheFront()
+    {
+        ShowWindow(window_, SW_SHOW);
+        SetForegroundWindow(window_);
+    }
+
+private:
+    std::thread thread_;
+    HWND window_ = nullptr;
+    DWORD threadId_ = 0;
+    volatile bool ready_ = false;
+};
+
+TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    EXPECT_TRUE(application.Active()) << "active from creation, before any window is shown";
+    OtherWindow other;
+    RunScript(application, {
+        [&] {
+            EXPECT_TRUE(application.Active());
+            other.TakeTheFront();
+        },
+        [&] {
+            EXPECT_FALSE(application.Active());
+            ASSERT_EQ(probe->deactivations.size(), 1u);
+            EXPECT_EQ(probe->deactivations[0], static_cast<TObject*>(&application));
+            EXPECT_FALSE(probe->activeAtDeactivate);
+            SetForegroundWindow(Form());
+        },
+        [&] {
+            EXPECT_TRUE(application.Active());
+            EXPECT_EQ(probe->deactivations.size(), 1u);
+            EXPECT_EQ(GetFocus(), Control("CheckBox1"));
+        },
+    });
+}
+
+// ---- The loop, the message hook and errors
+
+struct ShownBox {
+    int count = 0;
+    HWND box = nullptr;
+};
+
+BOOL CALLBACK CountBox(HWND window, LPARAM found)
+{
+    auto* shown = reinterpret_cast<ShownBox*>(found);
+    if (ClassOf(window) == "#32770" && IsWindowVisible(window)) {
+        ++shown->count;
+        shown->box = window;
+    }
+    return TRUE;
+}
+
+ShownBox FindBoxes()
+{
+    ShownBox shown;
+    EnumThreadWindows(GetCurrentThreadId(), CountBox, reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    int ticksAtClose = 0;
+    RunScript(application, {
+        [&] { probe->timerError = true; },
+        [&] {
+            const ShownBox shown = FindBoxes();
+            ASSERT_EQ(shown.count, 1);
+            EXPECT_EQ(TextOf(shown.box), "Velta");
+            EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
+            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
+            EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
+            EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
+            EXPECT_FALSE(IsWindowEnabled(Form())) << "the form is disabled while the box is shown";
+            SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
+        },
+        [&] {
+            EXPECT_EQ(FindBoxes().count, 0);
+            EXPECT_TRUE(IsWindowEnabled(Form()));
+            EXPECT_TRUE(application.Active());
+            ticksAtClose = probe->ticks;
+        },
+        [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
+    });
+}
+
+TEST_F(FormsWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    PostMessageA(Form(), WM_APP + 8, 0, 0);
+    PostMessageA(Form(), WM_APP + 7, 0, 0);
+    try {
+        application.Run();
+        ADD_FAILURE() << "the loop went on";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, "from the message hook");
+    }
+    EXPECT_EQ(probe->hookedMessages, 1);
+}
+
+TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    PostMessageA(Form(), WM_CLOSE, 0, 0);
+    application.Run();  // returns
+    EXPECT_TRUE(IsWindow(Form()));
+}
+
+// ---- The keyboard
+
+TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    auto focusIs = [&](const char* name) {
+        return [this, name] { EXPECT_EQ(GetFocus(), Control(name)) << "expected the focus on " << name; };
+    };
+    auto then = [](std::function<void()> check, std::function<void()> action) {
+        return [check, action] {
+            check();
+            action();
+        };
+    };
+    auto focus = [&](const char* name) { return [this, name] { SetFocus(Control(name)); }; };
+    auto checked = [&](const char* name) { return SendMessageA(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    RunScript(application, {
+        then(focusIs("CheckBox1"), [] { PressKey(VK_TAB); }),
+        then(focusIs("CheckBox2"), [] { PressKey(VK_TAB); }),
+        then(focusIs("Memo1"), [] { PressKey(VK_TAB); }),
+        then(focusIs("Button1"), [] { PressKey(VK_TAB); }),
+        then(focusIs("Button2"), [] { PressKey(VK_TAB); }),
+        then(focusIs("CheckBox1"), [] { PressWith(VK_SHIFT, VK_TAB); }),
+        then(focusIs("Button2"), [] { PressWith(VK_SHIFT, VK_TAB); }),
+        then(focusIs("Button1"), focus("Memo1")),
+        // The letter alone does nothing in the memo; Alt and the letter works there.
+        [&] { PressKey('C'); },
+        [&] {
+            EXPECT_EQ(probe->copies, 0);
+            PressWith(VK_MENU, 'C');
+        },
+        [&] {
+            EXPECT_EQ(probe->copies, 1);
+            SetFocus(Control("CheckBox1"));
+            PressKey('E');  // the letter alone on a check box
+        },
+        [&] {
+            EXPECT_EQ(probe->exits, 1);
+            EXPECT_EQ(GetFocus(), Control("CheckBox1")) << "a button's access key leaves the focus";
+            PressKey(VK_SPACE);
+        },
+        [&] {
+            EXPECT_FALSE(checked("CheckBox1")) << "Space toggles the focused check box";
+            PressKey(VK_RETURN);
+            PressKey(VK_ESCAPE);
+        },
+        [&] {
+            EXPECT_FALSE(checked("CheckBox1"));
+            EXPECT_EQ(probe->copies + probe->exits, 2) << "Enter and Esc on a check box do nothing";
+            EXPECT_TRUE(IsWindowVisible(Form()));
+            SetFocus(Control("Button1"));
+            PressKey(VK_RETURN);
+        },
+        [&] {
+            EXPECT_EQ(probe->copies, 2) << "Enter presses the focused button";
+            PressKey(VK_SPACE);
+        },
+        [&] {
+            EXPECT_EQ(probe->copies, 3) << "Space presses the focused button";
+            PressWith(VK_MENU, 'X');  // no control has it
+        },
+        [&] { EXPECT_EQ(probe->copies + probe->exits, 4); },
+    });
+}
+
+}  // namespace

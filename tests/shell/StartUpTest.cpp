@@ -1,0 +1,188 @@
+// The program's start: the single-instance rule and the guard around the
+// application's start-up and run.
+#include "shell/StartUp.h"
+
+#include "support/FakeForm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The application object as the start-up code drives it: a record of the
+// operations in order, the built forms in memory, and errors on request.
+class FakeStartUpApplication : public TFormsApplication {
+public:
+    explicit FakeStartUpApplication(FakeDesktop& desktop) : desktop_(desktop) {}
+    ~FakeStartUpApplication() override
+    {
+        for (auto& destroy : destroys)
+            destroy();
+    }
+
+    bool Active() const override { return true; }
+    AnsiString ExeName() const override { return "C:\\Velta\\velta.exe"; }
+    void ShowException(const Exception& error) override
+    {
+        steps.push_back("ShowException");
+        shownErrors.push_back(error.Message);
+        mutexesWhileShown = desktop_.heldMutexes;
+    }
+    TClipboard& Clipboard() override { return clipboard; }
+    void Initialize() override { steps.push_back("Initialize"); }
+    void SetTitle(const AnsiString& value) override
+    {
+        steps.push_back("Title");
+        title = value;
+    }
+    void Run() override
+    {
+        steps.push_back("Run");
+        if (runError)
+            throw Exception(runError);
+    }
+
+    std::vector<std::string> steps;
+    std::vector<AnsiString> shownErrors;
+    std::vector<std::string> mutexesWhileShown;
+    AnsiString title;
+    const char* buildError = nullptr;  // BuildForm raises this
+    const char* runError = nullptr;    // Run raises this, as an error escaping the message hook
+    FakeClipboard clipboard;
+    std::vector<std::function<void()>> destroys;
+    std::vector<FakeFormWindow*> windows;
+
+protected:
+    std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable&) override
+    {
+        steps.push_back(std::string("CreateForm ") + className);
+        if (buildError)
+            throw Exception(buildError);
+        auto window = std::make_unique<FakeFormWindow>();
+        windows.push_back(window.get());
+        return window;
+    }
+    void AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy) override
+    {
+        destroys.push_back([window = std::shared_ptr<FormWindow>(std::move(window)), destroy] { destroy(); });
+    }
+    DesktopServices& Desktop() override { return desktop_; }
+
+private:
+    FakeDesktop& desktop_;
+};
+
+struct StartUpFixture : ::testing::Test {
+    void TearDown() override { FormVELTA = nullptr; }
+    FakeDesktop desktop;
+    FakeStartUpApplication application{desktop};
+};
+
+using StartUpTest = StartUpFixture;
+
+TEST_F(StartUpTest, FirstStartHoldsTheMutexWhileTheFormRunsAndReleasesItAfterwards)
+{
+    std::vector<std::string> heldDuringRun;
+    desktop.beforeCall = [&](Call call) {
+        if (call == Call::ReleaseMutex)
+            heldDuringRun = desktop.heldMutexes;
+    };
+    EXPECT_EQ(StartVelta(desktop, application), 0);
+    EXPECT_EQ(application.steps, (std::vector<std::string>{"Initialize", "Title", "CreateForm TFormVELTA", "Run"}));
+    EXPECT_EQ(application.title, "Velta");
+    EXPECT_EQ(heldDuringRun, std::vector<std::string>{"MutexVELTA"});
+    EXPECT_TRUE(desktop.heldMutexes.empty());
+    EXPECT_TRUE(application.shownErrors.empty());
+    ASSERT_EQ(application.windows.size(), 1u);
+    EXPECT_EQ(FormVELTA->Memo1, &application.windows[0]->Memo());
+}
+
+TEST_F(StartUpTest, TheFormIsReachableThroughFormVELTAWhileItsConstructorRuns)
+{
+    TFormVELTA* duringConstructor = nullptr;
+    desktop.beforeCall = [&](Call call) {
+        if (call == Call::PlaySoundA)
+            duringConstructor = FormVELTA;
+    };
+    StartVelta(desktop, application);
+    ASSERT_NE(duringConstructor, nullptr);
+    EXPECT_EQ(duringConstructor, FormVELTA);
+}
+
+// A second start: another copy holds the mutex.
+struct HandOverCase {
+    const char* what;
+    bool runningWindow;
+    bool hasOwner;
+    bool ownerIconic;
+    bool expectRestore;      // SC_RESTORE sent to the owner
+    bool expectForeground;   // SetForegroundWindow on the running window
+};
+
+TEST_F(StartUpTest, SecondStartHandsOverToTheRunningCopyAndEndsWithOne)
+{
+    const HandOverCase cases[] = {
+        {"running copy minimised", true, true, true, true, false},
+        {"running copy behind other windows", true, true, false, false, true},
+        {"running window without an owner", true, false, false, false, true},
+        {"running copy without its window yet", false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDesktop other;
+        FakeStartUpApplication second(other);
+        other.mutexes.insert("MutexVELTA");
+        WindowHandle owner = nullptr;
+        if (c.hasOwner)
+            owner = other.AddWindow({"Velta", "TApplication", {}, {}, nullptr, c.ownerIconic});
+        WindowHandle running = nullptr;
+        if (c.runningWindow)
+            running = other.AddWindow({"Velta", "TFormVELTA", {}, {}, owner, false});
+
+        EXPECT_EQ(StartVelta(other, second), 1);
+        EXPECT_TRUE(second.steps.empty());
+        EXPECT_TRUE(other.heldMutexes.empty());
+        EXPECT_EQ(other.CallCount(Call::ReleaseMutex), 0);
+        if (c.expectRestore) {
+            ASSERT_EQ(other.sent.size(), 1u);
+            EXPECT_EQ(other.sent[0].window, owner);
+            EXPECT_EQ(other.sent[0].message, win::MsgSysCommand);
+            EXPECT_EQ(other.sent[0].wParam, win::CmdRestore);
+            EXPECT_EQ(other.sent[0].lParam, 0);
+        } else {
+            EXPECT_TRUE(other.sent.empty());
+        }
+        EXPECT_EQ(other.broughtForward,
+                  c.expectForeground ? std::vector<WindowHandle>{running} : std::vector<WindowHandle>{});
+    }
+}
+
+TEST_F(StartUpTest, MutexThatCannotBeCreatedCountsAsAnotherCopy)
+{
+    desktop.failing.insert(Call::CreateMutexA);
+    EXPECT_EQ(StartVelta(desktop, application), 1);
+    EXPECT_TRUE(application.steps.empty());
+}
+
+TEST_F(StartUpTest, ErrorWhileCreatingTheFormIsShownAndTheProgramEndsNormally)
+{
+    application.buildError = Texts::ErrorNoTimer;
+    FormVELTA = reinterpret_cast<TFormVELTA*>(&application);  // anything but null
+    EXPECT_EQ(StartVelta(desktop, application), 0);
+    EXPECT_EQ(FormVELTA, nullptr);
+    EXPECT_EQ(application.steps,
+              (std::vector<std::string>{"Initialize", "Title", "CreateForm TFormVELTA", "ShowException"}));
+    EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{Texts::ErrorNoTimer});
+    EXPECT_EQ(application.mutexesWhileShown, std::vector<std::string>{"MutexVELTA"});
+    EXPECT_TRUE(desktop.heldMutexes.empty());
+    EXPECT_TRUE(desktop.sounds.empty());
+}
+
+TEST_F(StartUpTest, ErrorEscapingTheMessageLoopIsShownAndTheMutexReleased)
+{
+    application.runError = "escaped the message hook";
+    EXPECT_EQ(StartVelta(desktop, application), 0);
+    EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{"escaped the message hook"});
+    EXPECT_TRUE(desktop.heldMutexes.empty());
+}
+
+}  // namespace
