@@ -1,0 +1,70 @@
+// The sound call plays the wave of the program's own module. This test
+// program carries the program's resources; the test's ALSA configuration
+// sends Wine's sound output into a file, whose bytes must be the wave's
+// samples (the system's default sound would be something else, or nothing).
+#include "platform/Texts.h"
+#include "platform/Win32DesktopServices.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The capture file, a Unix path, seen through Wine's drive Z:.
+std::string CapturePath()
+{
+    std::string path = std::string("Z:") + VELTA_SOUND_CAPTURE;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+Bytes ReadFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The samples of one of this module's waves: what follows the data tag.
+Bytes OwnWaveSamples(const char* name)
+{
+    HRSRC found = FindResourceA(nullptr, name, "WAVE");
+    if (found == nullptr)
+        return {};
+    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, found)));
+    const Bytes wave(data, data + SizeofResource(nullptr, found));
+    const std::string text(wave.begin(), wave.end());
+    const size_t tag = text.find("data");
+    if (tag == std::string::npos || tag + 8 > wave.size())
+        return {};
+    return Bytes(wave.begin() + static_cast<long>(tag + 8), wave.end());
+}
+
+TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
+{
+    for (const char* name : {Texts::SoundStart, Texts::SoundChange}) {
+        SCOPED_TRACE(name);
+        const Bytes samples = OwnWaveSamples(name);
+        ASSERT_FALSE(samples.empty()) << "this test program carries the wave";
+        DeleteFileA(CapturePath().c_str());
+
+        Win32DesktopServices().PlaySoundA(name);
+
+        const Bytes played = ReadFileBytes(CapturePath());
+        ASSERT_GE(played.size(), samples.size()) << "bytes sent to the sound output";
+        EXPECT_TRUE(std::equal(samples.begin(), samples.end(), played.begin()))
+            << "the output starts with the wave's samples";
+        for (size_t i = samples.size(); i < played.size(); ++i)
+            ASSERT_EQ(played[i], 0x80) << "only silence may follow, at byte " << i;
+    }
+}
+
+}  // namespace
