@@ -3,6 +3,8 @@
 #include "platform/Texts.h"
 #include "report/Capture.h"
 #include "triggers/TriggerPoller.h"
+#include "ui/CopyCommand.h"
+#include "ui/HelpKey.h"
 
 namespace {
 
@@ -52,11 +54,16 @@ void TFormVELTA::ApplicationEvents1Deactivate(TObject*)
     EmptyClipboardOnDeactivate(application_, *CheckBox2);
 }
 
-void TFormVELTA::Button1Click(TObject*) {}
+void TFormVELTA::Button1Click(TObject*) { CopyReport(*CheckBox2, *Memo1, application_.Clipboard()); }
 
-void TFormVELTA::Button2Click(TObject*) {}
+void TFormVELTA::Button2Click(TObject*) { window_.Close(); }
 
-void TFormVELTA::ApplicationEvents1Message(TMsg&, bool&) {}
+// Handled stays as it is: every message, F1 included, goes on to its normal processing.
+void TFormVELTA::ApplicationEvents1Message(TMsg& Msg, bool&)
+{
+    if (IsHelpKey(Msg, application_, desktop_))
+        OpenHelp(application_, desktop_);
+}
 
 void TFormVELTA::PollTriggers()
 {

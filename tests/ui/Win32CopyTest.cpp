@@ -1,0 +1,151 @@
+// Copy on the real clipboard: the memo's text is there as CF_TEXT for Windows
+// programs and as the same text for X programs.
+#include "platform/Win32Clipboard.h"
+#include "platform/Win32DesktopServices.h"
+#include "report/WindowReport.h"
+#include "support/FakeForm.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// "表示テスト" (display test) in code page 932.
+const std::string JapaneseTitle = "\x95\x5C\x8E\xA6\x83\x65\x83\x58\x83\x67";
+
+// The application object with the real clipboard, opened for its window.
+class ClipboardApplication : public TApplication {
+public:
+    explicit ClipboardApplication(HWND window) : clipboard_(window) {}
+    bool Active() const override { return true; }
+    AnsiString ExeName() const override { return "C:\\Velta\\velta.exe"; }
+    void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
+    TClipboard& Clipboard() override { return clipboard_; }
+
+private:
+    Win32Clipboard clipboard_;
+};
+
+class TestWindow {
+public:
+    explicit TestWindow(const std::string& title)
+        : handle(CreateWindowExA(0, "STATIC", title.c_str(), WS_OVERLAPPEDWINDOW, 100, 100, 320, 200, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr))
+    {
+    }
+    ~TestWindow() { DestroyWindow(handle); }
+    HWND handle;
+};
+
+std::string ClipboardText()
+{
+    std::string text = "(no CF_TEXT)";
+    if (!OpenClipboard(nullptr))
+        return "(clipboard not opened)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void PutBitmapOnClipboard(HWND owner)
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    ReleaseDC(nullptr, screen);
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, bitmap);
+    CloseClipboard();
+}
+
+// The text as X programs see Windows text: UTF-8, with LF for CR LF.
+std::string AsXText(const std::string& cp932)
+{
+    std::wstring wide(cp932.size(), L'\0');
+    wide.resize(MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), &wide[0],
+                                    static_cast<int>(wide.size())));
+    std::string utf8(wide.size() * 3, '\0');
+    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0],
+                                    static_cast<int>(utf8.size()), nullptr, nullptr));
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n'))
+            text += utf8[i];
+    return text;
+}
+
+// Reads the X clipboard with xclip; the running test keeps the prefix's Wine up for it.
+std::string XClipboardText()
+{
+    const std::string folder = "/tmp/velta-xclip-" + std::to_string(GetCurrentProcessId());
+    const std::string windowsFolder = "Z:" + folder;
+    CreateDirectoryA(windowsFolder.c_str(), nullptr);
+    std::string command = "/bin/sh -c \"xclip -o -selection clipboard > " + folder + "/out 2>" + folder +
+                          "/err; touch " + folder + "/done\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA("/bin/sh", &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return "(xclip not started)";
+    // The handle of a host process cannot be waited on; its marker file can.
+    const std::string done = windowsFolder + "/done";
+    for (int waited = 0; waited < 10000 && GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 50)
+        Sleep(50);
+    std::ifstream out(windowsFolder + "/out", std::ios::binary), err(windowsFolder + "/err", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    std::string error((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    out.close();
+    err.close();
+    for (const char* name : {"/out", "/err", "/done"})
+        DeleteFileA((windowsFolder + name).c_str());
+    RemoveDirectoryA(windowsFolder.c_str());
+    return error.empty() ? text : "(xclip: " + error + ")";
+}
+
+TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
+{
+    TestWindow owner("Velta");
+    TestWindow target(JapaneseTitle);
+    ASSERT_NE(target.handle, nullptr);
+    Win32DesktopServices desktop;
+    ClipboardApplication application(owner.handle);
+    FakeFormWindow window;
+    TFormVELTA form(window, application, desktop);
+    AppendWindowReport(desktop, reinterpret_cast<WindowHandle>(target.handle), window.Memo());
+    const std::string report = window.Memo().text;
+    ASSERT_EQ(report.substr(0, 6 + JapaneseTitle.size() + 2), "\xC0\xB2\xC4\xD9\t:" + JapaneseTitle + "\r\n");
+    window.CheckBox("CheckBox2").checked = true;
+    PutBitmapOnClipboard(owner.handle);
+
+    form.Button1Click(form.Button1);
+
+    EXPECT_FALSE(window.CheckBox("CheckBox2").checked);
+    EXPECT_EQ(ClipboardText(), report);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP)) << "what the clipboard held before is gone";
+    EXPECT_EQ(XClipboardText(), AsXText(report));
+}
+
+TEST(Win32CopyTest, EmptyMemoGivesAnEmptyText)
+{
+    TestWindow owner("Velta");
+    Win32DesktopServices desktop;
+    ClipboardApplication application(owner.handle);
+    FakeFormWindow window;
+    TFormVELTA form(window, application, desktop);
+    PutBitmapOnClipboard(owner.handle);
+
+    form.Button1Click(form.Button1);
+
+    EXPECT_EQ(ClipboardText(), "");
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// F1's help on the real desktop: the system's Notepad opens the help file
+// beside the executable, and a second F1 finds that Notepad again.
+#include "platform/Win32Clipboard.h"
+#include "platform/Win32DesktopServices.h"
+#include "ui/HelpKey.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string JapaneseTitle = "velta.txt - \x83\x81\x83\x82\x92\xA0";  // "velta.txt - メモ帳"
+
+// The application object as the help sees it: active, run from ExeName.
+class HelpApplication : public TApplication {
+public:
+    explicit HelpApplication(const AnsiString& exeName) : exeName_(exeName), clipboard_(nullptr) {}
+    bool Active() const override { return true; }
+    AnsiString ExeName() const override { return exeName_; }
+    void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
+    TClipboard& Clipboard() override { return clipboard_; }
+
+private:
+    AnsiString exeName_;
+    Win32Clipboard clipboard_;
+};
+
+std::string ClassName(HWND window)
+{
+    char name[256];
+    return std::string(name, GetClassNameA(window, name, sizeof name));
+}
+
+std::string Title(HWND window)
+{
+    char title[1024];
+    return std::string(title, GetWindowTextA(window, title, sizeof title));
+}
+
+BOOL CALLBACK CollectNotepad(HWND window, LPARAM list)
+{
+    if (ClassName(window) == "Notepad")
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> NotepadWindows()
+{
+    std::vector<HWND> found;
+    EnumWindows(CollectNotepad, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Waits up to ten seconds for the condition; true when it came to hold.
+template <typename Condition>
+bool WaitFor(Condition condition)
+{
+    for (int waited = 0; waited < 10000; waited += 50) {
+        if (condition())
+            return true;
+        Sleep(50);
+    }
+    return condition();
+}
+
+// The first Notepad window to show the help file's title (Notepad shows
+// itself untitled before it has read the file), or null.
+HWND WaitForHelpNotepad()
+{
+    HWND found = nullptr;
+    WaitFor([&found] {
+        for (HWND window : NotepadWindows())
+            if (Title(window) == JapaneseTitle)
+                found = window;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// Closes a Notepad, and ends its process if it will not close.
+void CloseNotepad(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (process) {
+        if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0)
+            TerminateProcess(process, 1);
+        CloseHandle(process);
+    }
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string EditText(HWND notepad)
+{
+    HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr);
+    if (!edit)
+        return "(no edit field)";
+    std::vector<char> text(SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) + 1);
+    const auto length = SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    return std::string(text.data(), length);
+}
+
+// A window of the test's own, to take the foreground away from Notepad.
+class OtherWindow {
+public:
+    OtherWindow()
+        : handle(CreateWindowExA(0, "STATIC", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 400, 300,
+                                 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr))
+    {
+    }
+    ~OtherWindow() { DestroyWindow(handle); }
+    HWND handle;
+};
+
+// The tool as installed in a folder whose name has a space: velta.exe with
+// the built help text beside it.
+class Win32HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(NotepadWindows().empty()) << "a Notepad was already open";
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        folder_ = std::string(temp) + "Velta help " + std::to_string(GetCurrentProcessId());
+        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+        exeName_ = folder_ + "\\velta.exe";
+        helpFile_ = folder_ + "\\velta.txt";
+        std::ofstream(exeName_, std::ios::binary).put('\0');
+        ASSERT_TRUE(CopyFileA(VELTA_HELP_TEXT, helpFile_.c_str(), FALSE)) << VELTA_HELP_TEXT;
+    }
+
+    void TearDown() override
+    {
+        for (HWND window : NotepadWindows())
+            CloseNotepad(window);
+        DeleteFileA(helpFile_.c_str());
+        DeleteFileA(exeName_.c_str());
+        RemoveDirectoryA(folder_.c_str());
+    }
+
+    void PressF1()
+    {
+        HelpApplication application(exeName_);
+        OpenHelp(application, desktop_);
+    }
+
+    Win32DesktopServices desktop_;
+    std::string folder_, exeName_, helpFile_;
+};
+
+TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
+{
+    PressF1();
+    HWND notepad = WaitForHelpNotepad();
+    ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
+    EXPECT_EQ(EditText(notepad), ReadFileBytes(helpFile_)) << "Notepad shows the help file as it is";
+    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }));
+
+    OtherWindow other;
+    SetForegroundWindow(other.handle);
+    ASSERT_EQ(GetForegroundWindow(), other.handle);
+    PressF1();
+    EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
+    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }))
+        << "the open help comes to the front";
+
+    ShowWindow(notepad, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(notepad));
+    PressF1();
+    EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
+    EXPECT_FALSE(IsIconic(notepad)) << "the minimised help is restored";
+
+    Sleep(1000);  // time enough for a wrongly started second Notepad to show
+    EXPECT_EQ(NotepadWindows().size(), 1u);
+}
+
+TEST_F(Win32HelpTest, MissingHelpFileStartsNothing)
+{
+    ASSERT_TRUE(DeleteFileA(helpFile_.c_str()));
+    PressF1();
+    Sleep(1000);
+    EXPECT_TRUE(NotepadWindows().empty());
+}
+
+}  // namespace
