@@ -1,13 +1,22 @@
 // The floor of start-up and of idle cost: the least a Win32 program with one
-// shown window and a 55 ms timer does. The timer's handler does nothing.
+// shown window and a 55 ms timer does. The timer's handler does nothing; with
+// the argument "key" it asks for the Shift key's state, as a poll in the
+// background must.
+// Usage: bench_floor.exe [key]
 #include <windows.h>
 
+#include <cstring>
+
 namespace {
+
+bool askForKey = false;
 
 LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
+        if (askForKey)
+            GetAsyncKeyState(VK_SHIFT);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -18,8 +27,9 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
+    askForKey = std::strstr(commandLine, "key") != nullptr;
     WNDCLASSA wc = {};
     wc.lpfnWndProc = FloorProc;
     wc.hInstance = instance;

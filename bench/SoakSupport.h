@@ -1,5 +1,5 @@
 #pragma once
-// What both soak runs do to the desktop: hold Shift down, change the target
+// What both soak runs do to the desktop: see Shift held down, change the target
 // window at every capture, and put a bitmap on the clipboard as Print Screen
 // does.
 
@@ -9,25 +9,19 @@
 
 namespace bench {
 
-// Shift held down for the life of the object; the key-up is always sent,
-// since a stuck Shift outlives the process that pressed it.
-class ShiftHeld {
-public:
-    ShiftHeld() { Send(0); }
-    ~ShiftHeld() { Send(KEYEVENTF_KEYUP); }
-    ShiftHeld(const ShiftHeld&) = delete;
-    ShiftHeld& operator=(const ShiftHeld&) = delete;
-
-private:
-    static void Send(DWORD flags)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VK_SHIFT;
-        input.ki.dwFlags = flags;
-        SendInput(1, &input, sizeof input);
-    }
-};
+// Waits until the desktop reports Shift down. The soak command holds it at
+// the X server (xdotool keydown): a key pressed only inside Wine with
+// SendInput is released again whenever Wine brings its key state in line
+// with the X server's, which moving and retitling windows makes it do.
+inline bool ShiftIsHeld()
+{
+    for (int i = 0; i < 2000 && GetAsyncKeyState(VK_SHIFT) >= 0; ++i)
+        Sleep(10);
+    if (GetAsyncKeyState(VK_SHIFT) < 0)
+        return true;
+    std::fprintf(stderr, "bench: Shift is not held down (the soak command holds it with xdotool keydown shift)\n");
+    return false;
+}
 
 // The title the target carries at step i.
 inline std::string TargetTitle(long step)
