@@ -1,0 +1,63 @@
+// The soak at full speed: the real main form's timer handler (busy flag,
+// both triggers, captures into the framework's memo) called back to back,
+// instead of every 55 ms, against a window of another process that changes
+// title, position and size before every call, with Shift held (by the soak command) and, at every
+// tenth call, a bitmap put on the clipboard for the Print trigger. The
+// messages that pile up between two calls (paints, the form's own timer) are
+// handled as the message loop would. USER and GDI objects and private bytes
+// of this process after the first 1,000 captures must equal those at the end.
+// Usage: bench_soak.exe [captures]
+#include "BenchForm.h"
+#include "SoakSupport.h"
+
+int main(int argc, char** argv)
+{
+    const long wanted = argc > 1 ? std::atol(argv[1]) : 100000;
+    if (!bench::ShiftIsHeld())
+        return 2;
+    bench::VeltaForm velta;
+    bench::CaptureTarget target;
+    TFormVELTA& form = velta.Form();
+    velta.SetTriggers(true, true);
+    velta.BringToFront(target.Handle(), false);
+    bench::ErrorBoxWatch errorBoxes(GetCurrentProcessId());
+
+    HANDLE self = GetCurrentProcess();
+    bench::ProcessUsage early = {};
+    long step = 0, wrong = 0, printCaptures = 0;
+    const double start = bench::Now();
+    while (velta.Captures() < wanted) {
+        ++step;
+        bench::ChangeTarget(target.Handle(), step);
+        const bool print = step % 10 == 0 && bench::PutBitmap(velta.Handle());
+        const long before = velta.Captures();
+        form.Timer1Timer(form.Timer1);
+        const long captures = velta.Captures() - before;
+        const bool printed = print && captures == 2 && !bench::BitmapOnClipboard();
+        printCaptures += printed;
+        if (captures != (print ? 2 : 1) || (print && !printed) ||
+            !bench::ReportOfStep(form.Memo1->Text(), bench::ReportLabels, step)) {
+            if (++wrong <= 5)
+                std::fprintf(stderr, "bench: step %ld: %ld captures, memo \"%s\"\n", step, captures,
+                             form.Memo1->Text().c_str());
+        }
+        bench::PumpMessages();
+        if (before < 1000 && velta.Captures() >= 1000)
+            early = bench::SettledUsage(self);
+        if (step % 10000 == 0) {
+            std::fprintf(stderr, "bench: soak: %ld captures, %s\n", velta.Captures(),
+                         bench::Describe(bench::Usage(self)).c_str());
+            std::fflush(stderr);
+        }
+    }
+    const bench::ProcessUsage end = bench::SettledUsage(self);
+    const bool passed = bench::Steady(early, end) && wrong == 0 && errorBoxes.Boxes() == 0 && printCaptures > 0;
+    std::printf("Soak of the capture code (real form and memo, timer handler called back to back): %ld captures "
+                "(%ld by the Print trigger, %ld ticks heard) in %.0f s\n",
+                velta.Captures(), printCaptures, velta.Desktop().sounds, (bench::Now() - start) / 1e6);
+    std::printf("  after 1,000 captures: %s\n", bench::Describe(early).c_str());
+    std::printf("  at the end:           %s\n", bench::Describe(end).c_str());
+    std::printf("  wrong memo or capture count: %ld, error boxes: %ld -> %s\n", wrong, errorBoxes.Boxes(),
+                passed ? "PASS" : "FAIL");
+    return passed ? 0 : 1;
+}

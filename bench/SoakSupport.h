@@ -1,0 +1,68 @@
+#pragma once
+// What both soak runs do to the desktop: see Shift held down, change the target
+// window at every capture, and put a bitmap on the clipboard as Print Screen
+// does.
+
+#include "BenchSupport.h"
+
+#include <string>
+
+namespace bench {
+
+// Waits until the desktop reports Shift down. The soak command holds it at
+// the X server (xdotool keydown): a key pressed only inside Wine with
+// SendInput is released again whenever Wine brings its key state in line
+// with the X server's, which moving and retitling windows makes it do.
+inline bool ShiftIsHeld()
+{
+    for (int i = 0; i < 2000 && GetAsyncKeyState(VK_SHIFT) >= 0; ++i)
+        Sleep(10);
+    if (GetAsyncKeyState(VK_SHIFT) < 0)
+        return true;
+    std::fprintf(stderr, "bench: Shift is not held down (the soak command holds it with xdotool keydown shift)\n");
+    return false;
+}
+
+// The title the target carries at step i.
+inline std::string TargetTitle(long step)
+{
+    return "Soak target " + std::to_string(step) + " 100% %s";
+}
+
+// A new title, position and size at every step, without taking the front.
+inline void ChangeTarget(HWND target, long step)
+{
+    SetWindowTextA(target, TargetTitle(step).c_str());
+    const int phase = static_cast<int>(step % 97);
+    SetWindowPos(target, nullptr, 200 + phase, 150 + phase % 13, 500 + phase * 2, 400 + phase % 29, 
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A fresh bitmap on the clipboard; the clipboard owns it from then on and
+// frees it when emptied. False when another program holds the clipboard.
+inline bool PutBitmap(HWND owner)
+{
+    if (!OpenClipboard(owner))
+        return false;
+    EmptyClipboard();
+    HBITMAP bitmap = CreateBitmap(16, 16, 1, 32, nullptr);
+    if (!SetClipboardData(CF_BITMAP, bitmap))
+        DeleteObject(bitmap);
+    CloseClipboard();
+    return true;
+}
+
+inline bool BitmapOnClipboard()
+{
+    return IsClipboardFormatAvailable(CF_BITMAP) != FALSE;
+}
+
+// The memo holds the report of the target at this step: well formed, and its
+// title line naming the step's title.
+inline bool ReportOfStep(const std::string& memo, const char* const labels[4], long step)
+{
+    const std::string titleLine = std::string(labels[0]) + "\t:" + TargetTitle(step) + "\r\n";
+    return WellFormedReport(memo, labels) && memo.compare(0, titleLine.size(), titleLine) == 0;
+}
+
+}  // namespace bench

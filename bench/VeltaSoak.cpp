@@ -1,0 +1,114 @@
+// The soak of the real velta.exe: with its Print trigger switched on and
+// Shift held, a window of another process in front changes title, position
+// and size after every capture that Velta shows, and at every tenth a bitmap
+// goes on the clipboard as Print Screen puts one. Velta's memo is read after
+// each capture (its edit control, across processes) and must hold the report
+// of the window as it was changed; no error box may open; Velta's USER and
+// GDI objects and private bytes at the end must equal those after the first
+// 1,000 captures.
+// Usage: bench_soak_velta.exe [seconds]
+#include "BenchSupport.h"
+#include "SoakSupport.h"
+
+#include "platform/Texts.h"
+
+namespace {
+
+const char* const ReportLabels[4] = {Texts::LabelTitle, Texts::LabelClass, Texts::LabelWindow, Texts::LabelClient};
+
+std::string MemoText(HWND memo)
+{
+    char text[8192] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
+    return std::string(text, length);
+}
+
+// Waits until the condition holds; false after timeoutMs.
+template <typename Condition>
+bool WaitFor(Condition&& condition, double timeoutMs)
+{
+    const double end = bench::Now() + timeoutMs * 1000;
+    while (!condition()) {
+        if (bench::Now() > end)
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 360;
+    if (!bench::ShiftIsHeld())
+        return 2;
+    PROCESS_INFORMATION velta = bench::Start("\"" + bench::ProgramFolder() + "..\\velta.exe\"");
+    const HWND form = bench::WaitForWindow(Texts::MainWindowClass, velta.dwProcessId);
+    const HWND memo = form ? FindWindowExA(form, nullptr, "EDIT", nullptr) : nullptr;
+    const HWND printTrigger = form ? FindWindowExA(form, nullptr, "BUTTON", Texts::CaptionPrintTrigger) : nullptr;
+    if (!memo || !printTrigger) {
+        std::fprintf(stderr, "bench: velta.exe showed no form with a memo and a Print switch\n");
+        bench::Stop(velta);
+        return 2;
+    }
+    SendMessageA(printTrigger, BM_SETCHECK, BST_CHECKED, 0);
+
+    long confirmed = 0, missed = 0, wrong = 0, printCaptures = 0, boxes = 0;
+    bench::ProcessUsage early = {}, end = {};
+    double elapsed = 0;
+    {
+        // Velta loses activation to the target, which stays in front from now on.
+        PROCESS_INFORMATION target = bench::Start("\"" + bench::ProgramFolder() + "bench_target.exe\"");
+        const HWND targetWindow = bench::WaitForWindow("VeltaBenchTarget", target.dwProcessId);
+        bench::ErrorBoxWatch errorBoxes(velta.dwProcessId);
+        if (!bench::ShiftIsHeld())
+        return 2;
+        const double start = bench::Now();
+        bool bitmapPut = false;
+        for (long step = 1; targetWindow && bench::Now() - start < seconds * 1e6; ++step) {
+            bench::ChangeTarget(targetWindow, step);
+            // Velta shows this step's window at its next tick.
+            std::string text;
+            if (!WaitFor([&] { return bench::ReportOfStep(text = MemoText(memo), ReportLabels, step); }, 3000)) {
+                if (++wrong <= 5)
+                    std::fprintf(stderr, "bench: step %ld: memo \"%s\"\n", step, text.c_str());
+                continue;
+            }
+            ++confirmed;
+            // A bitmap put at the last step is gone by now: captured and emptied, or still waiting.
+            if (bitmapPut) {
+                if (WaitFor([] { return !bench::BitmapOnClipboard(); }, 3000))
+                    ++printCaptures;
+                else
+                    ++missed;
+            }
+            // Put right after a tick, so that Velta never finds the clipboard open.
+            bitmapPut = step % 10 == 0 && bench::PutBitmap(nullptr);
+            if (confirmed == 1000)
+                early = bench::SettledUsage(velta.hProcess);
+        }
+        end = bench::SettledUsage(velta.hProcess);
+        elapsed = (bench::Now() - start) / 1e6;
+        boxes = errorBoxes.Boxes();
+        bench::Stop(target);
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(velta.hProcess, &exitCode);
+    const bool running = exitCode == STILL_ACTIVE;
+    bench::Stop(velta);
+
+    // While Shift is down, every 55 ms tick captures; a bitmap adds one.
+    const long ticks = static_cast<long>(elapsed * 1000 / 55);
+    const bool passed = running && confirmed > 1000 && bench::Steady(early, end) && wrong == 0 && missed == 0 &&
+                        boxes == 0 && printCaptures > 0;
+    std::printf("Soak of velta.exe (its own timer, %.0f s): about %ld captures (%ld ticks of 55 ms, %ld by the "
+                "Print trigger), %ld reports of a changed window checked\n",
+                elapsed, ticks + printCaptures, ticks, printCaptures, confirmed);
+    std::printf("  after 1,000 reports: %s\n", bench::Describe(early).c_str());
+    std::printf("  at the end:          %s\n", bench::Describe(end).c_str());
+    std::printf("  wrong memo: %ld, bitmaps left: %ld, error boxes: %ld, still running: %s -> %s\n", wrong, missed,
+                boxes, running ? "yes" : "no", passed ? "PASS" : "FAIL");
+    return passed ? 0 : 1;
+}

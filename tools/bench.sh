@@ -1,0 +1,107 @@
+#!/bin/sh
+# The benchmark command: builds the Win32 tree when needed, prepares its Wine
+# prefix and, on a headless display of its own, prints Velta's figures beside
+# their floors, measured in the same run. With --soak it runs the soak
+# instead: velta.exe on its own timer for a few minutes, then the capture
+# code of the real form for 100,000 captures in a tight loop.
+# Usage: tools/bench.sh [--soak [SECONDS_OF_VELTA [CAPTURES]]]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/win32"
+bench="$build/bench"
+
+if [ -z "${VELTA_BENCH_DISPLAY:-}" ]; then
+    "$root/tools/setup-host.sh"
+    "$root/tools/build.sh"
+    "$root/tools/prepare-wine.sh" "$build"
+    VELTA_BENCH_DISPLAY=1 exec "$root/tools/with-display.sh" "$0" "$@"
+fi
+
+run() { "$build/wine-run" "$@" 2>/dev/null; }
+
+# CPU time (ns) that a Linux process has run, all its threads together.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ total += $1 } END { print total + 0 }'
+}
+
+# Idle cost: velta.exe, the floor program (a window with a 55 ms timer that
+# does nothing) and the floor program that asks for the Shift key at each
+# tick run side by side in the background, behind the target window, for
+# 60 s; CPU time per second of each over twelve 5 s spans, median.
+idle_rows() {
+    "$build/wine-run" "$build/velta.exe" >/dev/null 2>&1 &
+    velta=$!
+    "$build/wine-run" "$bench/bench_floor.exe" >/dev/null 2>&1 &
+    floor=$!
+    "$build/wine-run" "$bench/bench_floor.exe" key >/dev/null 2>&1 &
+    keyfloor=$!
+    sleep 3
+    "$build/wine-run" "$bench/bench_target.exe" >/dev/null 2>&1 &
+    target=$!
+    sleep 3
+    spans=""
+    v0=$(cpu_ns $velta); f0=$(cpu_ns $floor); k0=$(cpu_ns $keyfloor)
+    for span in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        sleep 5
+        v1=$(cpu_ns $velta); f1=$(cpu_ns $floor); k1=$(cpu_ns $keyfloor)
+        spans="$spans $((v1 - v0)) $((f1 - f0)) $((k1 - k0))"
+        v0=$v1; f0=$f1; k0=$k1
+    done
+    kill $target $keyfloor $floor $velta 2>/dev/null || true
+    wait $target $keyfloor $floor $velta 2>/dev/null || true
+    echo "$spans" | awk '
+        function median(a, n,   i, j, t) {
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        function row(figure, value, floor, out,   r) {
+            r = floor > 0 ? value / floor : 0
+            printf "| %s | %.3f ms/s | %.3f ms/s | %.2f | <= 1.2 | %s |\n", figure, value, floor, r, r <= 1.2 ? "holds" : "FAILS" > out
+        }
+        { for (i = 1; i <= NF; i += 3) { v[++n] = $i / 5e6; f[n] = $(i + 1) / 5e6; k[n] = $(i + 2) / 5e6 } }
+        END {
+            mv = median(v, n); mf = median(f, n); mk = median(k, n)
+            row("idle in the background (CPU time per second, 60 s) vs a window with an empty 55 ms timer", mv, mf, "/dev/stdout")
+            row("(idle vs a window whose 55 ms timer asks for the Shift key)", mv, mk, "/dev/stderr")
+        }' 2>"$build/bench-idle-key.txt"
+}
+
+# Shift held at the X server for the soak: a key pressed only inside Wine is
+# released whenever Wine brings its key state in line with the X server's.
+soak() {
+    program=$1
+    shift
+    "$build/wine-run" "$program" "$@" 2>/dev/null &
+    pid=$!
+    sleep 5
+    xdotool keydown shift
+    status=0
+    wait $pid || status=$?
+    xdotool keyup shift
+    return $status
+}
+
+if [ "${1:-}" = "--soak" ]; then
+    verdict=0
+    soak "$bench/bench_soak_velta.exe" "${2:-360}" || verdict=1
+    soak "$bench/bench_soak.exe" "${3:-100000}" || verdict=1
+    [ $verdict -eq 0 ] && echo "Soak: PASS" || echo "Soak: FAIL"
+    exit $verdict
+fi
+
+run "$bench/bench_calls.exe" >"$build/bench-calls.txt"
+echo "Velta against its floor (medians; Wine $(wine --version 2>/dev/null | sed 's/wine-//'), $(nproc) CPUs)"
+echo
+echo "| figure | Velta | floor | ratio | target | |"
+echo "|---|---|---|---|---|---|"
+grep '^| one ' "$build/bench-calls.txt"
+idle_rows
+run "$bench/bench_startup.exe" 21
+run "$bench/bench_imports.exe"
+echo
+echo "Where the figures go: the poll and idle against floors with their unavoidable key and clipboard queries, and the capture with other ways of filling the same memo:"
+echo
+echo "| comparison | Velta | floor | ratio | target | |"
+echo "|---|---|---|---|---|---|"
+sed -n '/^| capture |/,$p' "$build/bench-calls.txt" | grep '^| ' | grep -v -e '^| capture |' -e '^|---'
+cat "$build/bench-idle-key.txt"
