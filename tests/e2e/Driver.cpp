@@ -187,11 +187,11 @@ const char MsGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 template <class Measure>
 void WithFont(int fontHeight, Measure measure)
 {
-    LOGFONTA spec = {};
-    spec.lfHeight = fontHeight;
-    spec.lfCharSet = SHIFTJIS_CHARSET;
-    lstrcpyA(spec.lfFaceName, MsGothic);
-    HFONT font = CreateFontIndirectA(&spec);
+    LOGFONTA description = {};
+    description.lfHeight = fontHeight;
+    description.lfCharSet = SHIFTJIS_CHARSET;
+    lstrcpyA(description.lfFaceName, MsGothic);
+    HFONT font = CreateFontIndirectA(&description);
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);
     measure(screen);
