@@ -258,12 +258,14 @@ inline std::string Describe(const ProcessUsage& u)
     return text;
 }
 
-// The end equals the state after the warm-up: object counts exactly, bytes within 1 %.
+// Nothing grew after the warm-up: object counts exactly as they were, private
+// bytes at most 1 % more. Memory the process gave back (the heap trimmed
+// after a busy start) is no leak, so a smaller figure passes.
 inline bool Steady(const ProcessUsage& early, const ProcessUsage& end)
 {
     const double bytes = static_cast<double>(early.privateBytes);
     return early.userObjects == end.userObjects && early.gdiObjects == end.gdiObjects &&
-           static_cast<double>(end.privateBytes) <= bytes * 1.01 && static_cast<double>(end.privateBytes) >= bytes * 0.99;
+           static_cast<double>(end.privateBytes) <= bytes * 1.01;
 }
 
 // The report in the memo: four lines with their labels, each ended by CR LF.
