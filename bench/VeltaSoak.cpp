@@ -84,8 +84,10 @@ int main(int argc, char** argv)
                 else
                     ++missed;
             }
-            // Put right after a tick, so that Velta never finds the clipboard open.
-            bitmapPut = step % 10 == 0 && bench::PutBitmap(nullptr);
+            // Put while Velta waits for its next tick, so that it never finds the
+            // clipboard open: the memo may already show this step's report
+            // while the poll that made it still plays its tick.
+            bitmapPut = step % 10 == 0 && WaitForInputIdle(velta.hProcess, 1000) == 0 && bench::PutBitmap(nullptr);
             if (confirmed == 1000)
                 early = bench::SettledUsage(velta.hProcess);
         }
