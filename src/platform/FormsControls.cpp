@@ -8,8 +8,6 @@
 
 namespace {
 
-[[noreturn]] void Malformed() { ThrowFormResourceError(); }
-
 // The system colour index of a colour name of the form resource.
 int SystemColor(const AnsiString& name, int absent)
 {
@@ -21,7 +19,7 @@ int SystemColor(const AnsiString& name, int absent)
         return COLOR_WINDOW;
     if (name == "clWindowText")
         return COLOR_WINDOWTEXT;
-    Malformed();
+    ThrowFormResourceError();
 }
 
 BYTE Charset(const AnsiString& name)
@@ -30,7 +28,7 @@ BYTE Charset(const AnsiString& name)
         return SHIFTJIS_CHARSET;
     if (name.empty() || name == "DEFAULT_CHARSET")
         return DEFAULT_CHARSET;
-    Malformed();
+    ThrowFormResourceError();
 }
 
 char AccessKeyOf(const AnsiString& caption)
@@ -65,7 +63,7 @@ void FormsControl::Create(HWND form, int id, const FormObject& description, cons
                               bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, form,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     if (!handle_)
-        Malformed();
+        ThrowFormResourceError();
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
@@ -119,7 +117,7 @@ FormsCheckBox::FormsCheckBox(HWND form, int id, const FormObject& description, c
     Create(form, id, description, "BUTTON", BS_AUTOCHECKBOX, 0, bounds, font);
     const AnsiString state = description.Identifier("State");
     if (!state.empty() && state != "cbChecked" && state != "cbUnchecked")
-        Malformed();
+        ThrowFormResourceError();
     SetChecked(description.Flag("Checked", false) || state == "cbChecked");
 }
 
@@ -198,7 +196,7 @@ FormsForm::FormsForm(FormsApplication& application, const char* className, const
     : application_(application)
 {
     if (resource.empty() || resource.front().className != className)
-        Malformed();
+        ThrowFormResourceError();
     const FormObject& form = resource.front();
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -247,7 +245,7 @@ void FormsForm::BuildFont(const FormObject& form, int dpi)
         else if (style == "fsStrikeOut")
             strikeOut = TRUE;
         else
-            Malformed();
+            ThrowFormResourceError();
     }
     font_ = ::CreateFontA(height, 0, 0, 0, weight, italic, underline, strikeOut, Charset(form.Identifier("Font.Charset")),
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
@@ -289,7 +287,7 @@ void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
     if (border.empty() || border == "bsSizeable")
         style |= WS_THICKFRAME;
     else if (border != "bsSingle")
-        Malformed();
+        ThrowFormResourceError();
     for (const AnsiString& icon : form.List("BorderIcons")) {
         if (icon == "biSystemMenu")
             style |= WS_SYSMENU;
@@ -298,7 +296,7 @@ void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
         else if (icon == "biMaximize")
             style |= WS_MAXIMIZEBOX;
         else
-            Malformed();
+            ThrowFormResourceError();
     }
     RECT frame{0, 0, Scaled(form.Integer("ClientWidth", 0)), Scaled(form.Integer("ClientHeight", 0))};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
@@ -306,7 +304,7 @@ void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
                               form.Integer("Top", 0), frame.right - frame.left, frame.bottom - frame.top,
                               application_.Handle(), nullptr, application_.Instance(), this);
     if (!window_)
-        Malformed();
+        ThrowFormResourceError();
 }
 
 RECT FormsForm::ScaledBounds(const FormObject& description) const
@@ -318,23 +316,23 @@ RECT FormsForm::ScaledBounds(const FormObject& description) const
 
 void FormsForm::CreateComponents(const std::vector<FormObject>& resource, const TMethodTable& methods)
 {
+    // A control also joins the form's tab order and keyboard handling.
+    const auto control = [this](auto created) {
+        controls_.push_back(created.get());
+        return std::unique_ptr<TComponent>(std::move(created));
+    };
     // Control identifiers stay clear of IDOK and IDCANCEL.
     int id = 100;
     for (auto object = resource.begin() + 1; object != resource.end(); ++object, ++id) {
         std::unique_ptr<TComponent> component;
         const AnsiString& type = object->className;
         if (type == "TMemo") {
-            auto memo = std::make_unique<FormsMemo>(window_, id, *object, ScaledBounds(*object), font_);
-            controls_.push_back(memo.get());
-            component = std::move(memo);
+            component = control(std::make_unique<FormsMemo>(window_, id, *object, ScaledBounds(*object), font_));
         } else if (type == "TCheckBox") {
-            auto checkBox = std::make_unique<FormsCheckBox>(window_, id, *object, ScaledBounds(*object), font_);
-            controls_.push_back(checkBox.get());
-            component = std::move(checkBox);
+            component = control(std::make_unique<FormsCheckBox>(window_, id, *object, ScaledBounds(*object), font_));
         } else if (type == "TButton") {
-            auto button = std::make_unique<FormsButton>(window_, id, *object, ScaledBounds(*object), font_, methods);
-            controls_.push_back(button.get());
-            component = std::move(button);
+            component =
+                control(std::make_unique<FormsButton>(window_, id, *object, ScaledBounds(*object), font_, methods));
         } else if (type == "TTimer") {
             auto timer = std::make_unique<FormsTimer>(window_, static_cast<UINT>(id), *object, methods);
             timers_.push_back(timer.get());
@@ -342,7 +340,7 @@ void FormsForm::CreateComponents(const std::vector<FormObject>& resource, const 
         } else if (type == "TApplicationEvents") {
             component = std::make_unique<FormsApplicationEvents>(application_, *object, methods);
         } else {
-            Malformed();
+            ThrowFormResourceError();
         }
         components_.emplace_back(object->name, std::move(component));
     }
@@ -353,7 +351,7 @@ TComponent& FormsForm::Component(const char* name)
     for (auto& entry : components_)
         if (entry.first == name)
             return *entry.second;
-    Malformed();
+    ThrowFormResourceError();
 }
 
 void FormsForm::SetTop(int top)

@@ -7,8 +7,6 @@
 
 namespace {
 
-[[noreturn]] void Malformed() { ThrowFormResourceError(); }
-
 AnsiString Trimmed(const AnsiString& text)
 {
     const auto first = text.find_first_not_of(" \t\r");
@@ -46,7 +44,7 @@ int FormObject::Integer(const AnsiString& property, int absent) const
     char* end = nullptr;
     const long number = std::strtol(value->c_str(), &end, 10);
     if (value->empty() || *end != '\0')
-        Malformed();
+        ThrowFormResourceError();
     return static_cast<int>(number);
 }
 
@@ -56,7 +54,7 @@ bool FormObject::Flag(const AnsiString& property, bool absent) const
     if (!value)
         return absent;
     if (*value != "true" && *value != "false")
-        Malformed();
+        ThrowFormResourceError();
     return *value == "true";
 }
 
@@ -66,7 +64,7 @@ AnsiString FormObject::Text(const AnsiString& property) const
     if (!value)
         return "";
     if (value->size() < 2 || value->front() != '"' || value->back() != '"')
-        Malformed();
+        ThrowFormResourceError();
     return value->substr(1, value->size() - 2);
 }
 
@@ -76,7 +74,7 @@ AnsiString FormObject::Identifier(const AnsiString& property) const
     if (!value)
         return "";
     if (!IsIdentifier(*value))
-        Malformed();
+        ThrowFormResourceError();
     return *value;
 }
 
@@ -91,7 +89,7 @@ std::vector<AnsiString> FormObject::List(const AnsiString& property) const
         const auto comma = value->find(',', start);
         const AnsiString item = Trimmed(value->substr(start, comma - start));
         if (!IsIdentifier(item))
-            Malformed();
+            ThrowFormResourceError();
         items.push_back(item);
         if (comma == AnsiString::npos)
             return items;
@@ -114,21 +112,21 @@ std::vector<FormObject> ParseFormResource(const AnsiString& text)
         if (line.compare(0, 7, "object ") == 0) {
             const auto colon = line.find(':');
             if (colon == AnsiString::npos)
-                Malformed();
+                ThrowFormResourceError();
             FormObject object;
             object.name = Trimmed(line.substr(7, colon - 7));
             object.className = Trimmed(line.substr(colon + 1));
             if (!IsIdentifier(object.name) || !IsIdentifier(object.className))
-                Malformed();
+                ThrowFormResourceError();
             objects.push_back(object);
             continue;
         }
         const auto equals = line.find('=');
         if (equals == AnsiString::npos || objects.empty())
-            Malformed();
+            ThrowFormResourceError();
         const AnsiString property = Trimmed(line.substr(0, equals));
         if (!IsIdentifier(property))
-            Malformed();
+            ThrowFormResourceError();
         objects.back().properties.emplace_back(property, Trimmed(line.substr(equals + 1)));
     }
     return objects;
