@@ -207,14 +207,11 @@ void FormsApplication::Restore()
 
 LRESULT CALLBACK FormsApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* application = static_cast<FormsApplication*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        application->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
-    }
-    auto* application = reinterpret_cast<FormsApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* application = WindowObject<FormsApplication>(window, message, lParam);
     if (!application)
         return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCCREATE)
+        application->window_ = window;  // known before CreateWindowEx returns
     LRESULT result = 0;
     application->Guarded([&] { result = application->HandleMessage(message, wParam, lParam); });
     return result;

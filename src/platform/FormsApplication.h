@@ -13,6 +13,18 @@
 class FormsForm;
 class FormsApplicationEvents;
 
+// The framework object a window of the framework belongs to: handed over as
+// the creation parameter, kept with the window from WM_NCCREATE on and found
+// again for every later message; null before that.
+template <class Object>
+Object* WindowObject(HWND window, UINT message, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+    return reinterpret_cast<Object*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
 class FormsApplication : public TFormsApplication, public TObject {
 public:
     FormsApplication(HINSTANCE instance, DesktopServices& desktop);

@@ -504,14 +504,11 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
 
 LRESULT CALLBACK FormsForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<FormsForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<FormsForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* form = WindowObject<FormsForm>(window, message, lParam);
     if (!form)
         return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCCREATE)
+        form->window_ = window;  // known before CreateWindowEx returns
     LRESULT result = 0;
     form->application_.Guarded([&] { result = form->HandleMessage(message, wParam, lParam); });
     return result;
