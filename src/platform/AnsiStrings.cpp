@@ -2,15 +2,14 @@
 
 namespace {
 
-// The index of the character after the one that starts at index.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
 std::size_t NextCharacter(DesktopServices& desktop, const AnsiString& text, std::size_t index)
 {
     return index + (desktop.IsDBCSLeadByte(static_cast<unsigned char>(text[index])) ? 2 : 1);
 }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 int AnsiPos(DesktopServices& desktop, const AnsiString& substring, const AnsiString& text)
 {

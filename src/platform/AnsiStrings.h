@@ -5,6 +5,10 @@
 
 #include "platform/DesktopServices.h"
 
+// The index of the character after the one that starts at index: two bytes
+// on for a lead byte, one otherwise.
+std::size_t NextCharacter(DesktopServices& desktop, const AnsiString& text, std::size_t index);
+
 // 1-based position of the first occurrence of substring in text, 0 when it is
 // absent or either string is empty. A match never begins on the second
 // byte of a double-byte character.

@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include "platform/AnsiStrings.h"
 #include "platform/Texts.h"
 
 void ThrowFormResourceError()
@@ -10,11 +11,8 @@ void ThrowFormResourceError()
 AnsiString ExceptionBoxText(const AnsiString& message, DesktopServices& desktop)
 {
     std::size_t lastCharacter = 0;
-    for (std::size_t i = 0; i < message.size(); ++i) {
+    for (std::size_t i = 0; i < message.size(); i = NextCharacter(desktop, message, i))
         lastCharacter = i;
-        if (desktop.IsDBCSLeadByte(static_cast<unsigned char>(message[i])) && i + 1 < message.size())
-            ++i;
-    }
     // Compared as bytes, as the system's string order of single characters is here.
     if (!message.empty() && message.compare(lastCharacter, AnsiString::npos, ".") > 0)
         return message + ".";
