@@ -1,23 +1,9 @@
 // Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
 #include "Scenario.h"
+#include "support/XText.h"
 
 namespace e2e {
 namespace {
-
-// What the X side reads of Wine's CF_TEXT: UTF-8, CR LF as LF.
-std::string AsXText(const std::string& cp932)
-{
-    std::wstring wide(cp932.size(), L'\0');
-    wide.resize(MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), &wide[0],
-                                    static_cast<int>(wide.size())));
-    std::string utf8(wide.size() * 3, '\0');
-    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0],
-                                    static_cast<int>(utf8.size()), nullptr, nullptr));
-    std::string text;
-    for (char c : utf8)
-        if (c != '\r') text += c;
-    return text;
-}
 
 std::string XClipboardText()
 {

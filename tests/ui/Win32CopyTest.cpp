@@ -4,6 +4,7 @@
 #include "platform/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/FakeForm.h"
+#include "support/XText.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -63,22 +64,6 @@ void PutBitmapOnClipboard(HWND owner)
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, bitmap);
     CloseClipboard();
-}
-
-// The text as X programs see Windows text: UTF-8, with LF for CR LF.
-std::string AsXText(const std::string& cp932)
-{
-    std::wstring wide(cp932.size(), L'\0');
-    wide.resize(MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), &wide[0],
-                                    static_cast<int>(wide.size())));
-    std::string utf8(wide.size() * 3, '\0');
-    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0],
-                                    static_cast<int>(utf8.size()), nullptr, nullptr));
-    std::string text;
-    for (std::size_t i = 0; i < utf8.size(); ++i)
-        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n'))
-            text += utf8[i];
-    return text;
 }
 
 // Reads the X clipboard with xclip; the running test keeps the prefix's Wine up for it.
