@@ -167,8 +167,8 @@ std::string WaveSamples(const std::string& exe, const char* name);
 // A PNG of the whole virtual desktop, kept under the screenshot folder.
 bool Screenshot(const std::string& name);
 
-// The system dpi of processes started from now on (HKCU\Control Panel\
-// Desktop LogPixels); the earlier value is restored on destruction.
+// The system dpi of processes started from now on (LogPixels under
+// HKCU\Control Panel\Desktop); the earlier value is restored on destruction.
 class LogPixels {
 public:
     explicit LogPixels(DWORD dpi);

@@ -127,8 +127,9 @@ Bytes CheckedSamples(const Bytes& wave, bool withFact, const char* name)
     EXPECT_EQ(Tag(wave, at), "data");
     const std::uint32_t frames = Little(wave, at + 4, 4);
     EXPECT_EQ(at + 8 + frames, wave.size()) << "the data chunk ends the file";
-    if (withFact)
+    if (withFact) {
         EXPECT_EQ(factFrames, frames);
+    }
     at += 8;
     return Bytes(wave.begin() + static_cast<long>(std::min(at, wave.size())), wave.end());
 }
