@@ -1,6 +1,6 @@
 // The built velta.exe, read back with the system's own resource and version
 // calls: its two waves, its icon, its version block, and no manifest; and,
-// from the file's bytes, the DLLs it imports.
+// from the file's bytes, the DLLs it imports, its header and its size.
 #include "support/ImportTable.h"
 
 #include <gtest/gtest.h>
@@ -410,6 +410,20 @@ TEST(ProgramFile, ImportsOnlyKernel32User32Gdi32AndMsvcrt)
     }
     EXPECT_EQ(names, (std::set<std::string>{"GDI32.DLL", "KERNEL32.DLL", "MSVCRT.DLL", "USER32.DLL"}))
         << "imported:" << seen;
+}
+
+TEST(ProgramFile, IsMarkedForTerminalServerWithoutTimeStampAndStaysUnder256KiB)
+{
+    const std::vector<char> file = ProgramFile();
+    IMAGE_NT_HEADERS32 nt;
+    size_t sections;
+    ASSERT_TRUE(pe::ReadHeaders(file, nt, sections)) << ProgramPath() << " is no 32-bit PE file";
+    const WORD flags = nt.OptionalHeader.DllCharacteristics;
+    EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE) << "flags 0x" << std::hex << flags;
+    EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) << "flags 0x" << std::hex << flags;
+    EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) << "flags 0x" << std::hex << flags;
+    EXPECT_EQ(nt.FileHeader.TimeDateStamp, 0u) << "a link time stamp makes every build a different file";
+    EXPECT_LE(file.size(), 256u * 1024);
 }
 
 }  // namespace
