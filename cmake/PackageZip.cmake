@@ -1,13 +1,59 @@
-# Packs the release: velta.exe and, when it is there, its help text velta.txt.
-# Usage: cmake -DPACKAGE=zip-file -DDIRECTORY=build-directory -P PackageZip.cmake
+# Packs the release: velta.exe and, when it is there, its help text velta.txt;
+# then writes SHA256SUMS for the package and each file in it.
+# Every build of one commit gives the same package, byte for byte: the entries
+# come in a fixed order with fixed permissions, no extra fields, and the date
+# of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC.
+# Usage: cmake -DPACKAGE=zip-file -DDIRECTORY=build-directory -DSOURCE=source-directory -P PackageZip.cmake
 set(files velta.exe)
 if(EXISTS ${DIRECTORY}/velta.txt)
     list(APPEND files velta.txt)
 endif()
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+    execute_process(COMMAND git log -1 --format=%ct
+                    WORKING_DIRECTORY ${SOURCE}
+                    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "no commit date in ${SOURCE}: set SOURCE_DATE_EPOCH")
+    endif()
+endif()
+
+# The files are packed from copies, so that the build's own keep their dates.
+set(staging ${DIRECTORY}/package)
+file(REMOVE_RECURSE ${staging})
+file(MAKE_DIRECTORY ${staging})
+foreach(name IN LISTS files)
+    set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    if(name MATCHES "\\.exe$")
+        list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+    endif()
+    file(COPY ${DIRECTORY}/${name} DESTINATION ${staging} FILE_PERMISSIONS ${permissions})
+endforeach()
+execute_process(COMMAND touch -d @${epoch} ${files}
+                WORKING_DIRECTORY ${staging}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "touch failed (${result}) dating the files of ${PACKAGE}")
+endif()
+
 file(REMOVE ${PACKAGE})
-execute_process(COMMAND zip -q -X ${PACKAGE} ${files}
-                WORKING_DIRECTORY ${DIRECTORY}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X ${PACKAGE} ${files}
+                WORKING_DIRECTORY ${staging}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "zip failed (${result}) making ${PACKAGE}")
 endif()
+
+# In the format of sha256sum, so that sha256sum -c reads it.
+get_filename_component(package_name ${PACKAGE} NAME)
+file(SHA256 ${PACKAGE} hash)
+set(sums "${hash}  ${package_name}\n")
+foreach(name IN LISTS files)
+    file(SHA256 ${staging}/${name} hash)
+    string(APPEND sums "${hash}  ${name}\n")
+endforeach()
+get_filename_component(package_directory ${PACKAGE} DIRECTORY)
+file(WRITE ${package_directory}/SHA256SUMS "${sums}")

@@ -3,7 +3,8 @@
 export WINEPREFIX="$velta_build/wine/prefix"
 export WINEARCH=win32
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Overrides that a test sets in its environment come after the tree's own.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export LOCPATH="$velta_build/wine/locale"
 export LANG=ja_JP.UTF-8
 unset LC_ALL

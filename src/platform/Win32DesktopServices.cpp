@@ -40,6 +40,23 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM enumeration)
     return e->visitor(ToHandle(window), e->parameter) ? TRUE : FALSE;
 }
 
+using PlaySoundFunction = decltype(&::PlaySoundA);
+
+// winmm is not one of the DLLs that the system always takes from its own
+// folder: imported, or loaded by its bare name, a winmm.dll lying beside the
+// program would be taken instead. So it is loaded from the system folder
+// (by its full path where the search flag is refused). Null when there is
+// no winmm there: the program is then silent.
+PlaySoundFunction LoadPlaySound(const AnsiString& systemFolder)
+{
+    HMODULE winmm = ::LoadLibraryExA("winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!winmm && !systemFolder.empty())
+        winmm = ::LoadLibraryExA((systemFolder + "\\winmm.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!winmm)
+        return nullptr;
+    return reinterpret_cast<PlaySoundFunction>(reinterpret_cast<void*>(::GetProcAddress(winmm, "PlaySoundA")));
+}
+
 }  // namespace
 
 WindowHandle Win32DesktopServices::GetForegroundWindow() { return ToHandle(::GetForegroundWindow()); }
@@ -108,7 +125,10 @@ void Win32DesktopServices::ReleaseMutex(ObjectHandle mutex) { ::ReleaseMutex(rei
 
 void Win32DesktopServices::PlaySoundA(const char* resourceName)
 {
-    ::PlaySoundA(resourceName, nullptr, SND_RESOURCE);
+    // Loaded at the first sound and kept for the life of the process.
+    static const PlaySoundFunction playSound = LoadPlaySound(GetSystemDirectoryA());
+    if (playSound)
+        playSound(resourceName, nullptr, SND_RESOURCE);
 }
 
 bool Win32DesktopServices::IsDBCSLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }

@@ -1,12 +1,19 @@
 // The built velta.exe, read back with the system's own resource and version
-// calls: its two waves, its icon, its version block, and no manifest.
+// calls: its two waves, its icon, its version block, and no manifest; and,
+// from the file's bytes, the DLLs it imports, its header and its size.
+#include "support/ImportTable.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -380,6 +387,44 @@ TEST_F(ProgramResources, VersionBlockOrderAndTerminatedValues)
 TEST_F(ProgramResources, NoManifest)
 {
     EXPECT_EQ(Names(MAKEINTRESOURCEA(24)), std::vector<std::string>{}) << "RT_MANIFEST";
+}
+
+std::vector<char> ProgramFile()
+{
+    std::ifstream in(ProgramPath(), std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The system takes these four from its own folder whatever lies beside the
+// program; a DLL imported by any other name would be looked for there first.
+TEST(ProgramFile, ImportsOnlyKernel32User32Gdi32AndMsvcrt)
+{
+    std::vector<std::string> dlls;
+    ASSERT_TRUE(pe::ImportedDlls(ProgramFile(), dlls)) << "cannot read the import table of " << ProgramPath();
+    std::set<std::string> names;
+    std::string seen;
+    for (std::string dll : dlls) {
+        seen += " " + dll;
+        for (char& c : dll)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        names.insert(dll);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"GDI32.DLL", "KERNEL32.DLL", "MSVCRT.DLL", "USER32.DLL"}))
+        << "imported:" << seen;
+}
+
+TEST(ProgramFile, IsMarkedForTerminalServerWithoutTimeStampAndStaysUnder256KiB)
+{
+    const std::vector<char> file = ProgramFile();
+    IMAGE_NT_HEADERS32 nt;
+    size_t sections;
+    ASSERT_TRUE(pe::ReadHeaders(file, nt, sections)) << ProgramPath() << " is no 32-bit PE file";
+    const WORD flags = nt.OptionalHeader.DllCharacteristics;
+    EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE) << "flags 0x" << std::hex << flags;
+    EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) << "flags 0x" << std::hex << flags;
+    EXPECT_TRUE(flags & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) << "flags 0x" << std::hex << flags;
+    EXPECT_EQ(nt.FileHeader.TimeDateStamp, 0u) << "a link time stamp makes every build a different file";
+    EXPECT_LE(file.size(), 256u * 1024);
 }
 
 }  // namespace

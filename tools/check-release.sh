@@ -1,0 +1,50 @@
+#!/bin/sh
+# Builds the release of the committed HEAD twice, each in a fresh clone in a
+# differently named folder, with the README's release commands, and compares
+# the two byte for byte: velta.exe, the zip and SHA256SUMS. Prints
+# "identical" and exits 0, or says what differs and exits 1.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+commit=$(git -C "$root" rev-parse HEAD)
+if [ -n "$(git -C "$root" status --porcelain)" ]; then
+    echo "check-release: uncommitted changes are not in the builds" >&2
+fi
+"$root/tools/setup-host.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velta-check-release.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# Names of different lengths, so that a build path kept in a file also moves
+# everything after it.
+first="$work/velta"
+second="$work/another-folder/velta-release-rebuilt"
+
+for clone in "$first" "$second"; do
+    mkdir -p "$(dirname "$clone")"
+    git clone -q --no-hardlinks "$root" "$clone"
+    git -C "$clone" checkout -q --detach "$commit"
+    echo "check-release: building $commit in $clone" >&2
+    (cd "$clone" && tools/build.sh && cmake --build build/win32 --target package_zip >/dev/null)
+done
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build/win32/CMakeCache.txt")
+status=0
+for file in velta.exe "velta-$version-win32.zip" SHA256SUMS; do
+    a="$first/build/win32/$file"
+    b="$second/build/win32/$file"
+    if [ ! -f "$a" ] || [ ! -f "$b" ]; then
+        echo "$file: missing from a build"
+        status=1
+    elif cmp -s "$a" "$b"; then
+        echo "$file: identical ($(sha256sum "$a" | cut -d' ' -f1))"
+    else
+        echo "$file: DIFFERS, $(cmp -l "$a" "$b" 2>/dev/null | wc -l) bytes, sizes $(wc -c <"$a") and $(wc -c <"$b")"
+        cmp "$a" "$b" || true
+        status=1
+    fi
+done
+if [ "$status" -eq 0 ]; then
+    echo "identical"
+else
+    echo "the two builds differ"
+fi
+exit "$status"
