@@ -21,15 +21,17 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     TargetWindow target("VeltaE2ETarget", "Target window", 120, 300, 520, 320);
     Front(target.Handle());
     const std::string se0 = SE0(), se1 = SE1();
-    ASSERT_TRUE(PlaysBecome({se0}));
+    if (HearsSounds()) ASSERT_TRUE(PlaysBecome({se0}));
 
     HeldKey shift("shift");
     const std::string first = target.Report();
     EXPECT_TRUE(MemoBecomes(first));
     EXPECT_TRUE(MemoFontIs(-11)) << "no scaling at 96 dpi";
-    EXPECT_TRUE(PlaysBecome({se0, se1}));
-    EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
-        << "held longer over an unchanged window, Velta stays silent";
+    if (HearsSounds()) {
+        EXPECT_TRUE(PlaysBecome({se0, se1}));
+        EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
+            << "held longer over an unchanged window, Velta stays silent";
+    }
     EXPECT_TRUE(Screenshot("capture-96dpi"));
 
     const RECT r = WindowRect(target.Handle());
@@ -37,6 +39,7 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     const std::string moved = target.Report();
     ASSERT_NE(moved, first);
     EXPECT_TRUE(MemoBecomes(moved));
+    if (!HearsSounds()) return;
     // One tick for the move; a second one when the move fell between the
     // report's two reads of the window rectangle, which then showed a report
     // half old, half new for one poll.
@@ -107,7 +110,7 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
     const size_t plays = sound::Plays().size();
     HeldKey shift("shift");
     EXPECT_TRUE(MemoStays(b.Report())) << "CheckBox1 cleared";
-    EXPECT_EQ(sound::Plays().size(), plays);
+    if (HearsSounds()) EXPECT_EQ(sound::Plays().size(), plays);
 }
 
 }  // namespace

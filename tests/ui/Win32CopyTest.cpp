@@ -4,6 +4,7 @@
 #include "platform/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/FakeForm.h"
+#include "support/TestPlatform.h"
 #include "support/XText.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,10 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     EXPECT_FALSE(window.CheckBox("CheckBox2").checked);
     EXPECT_EQ(ClipboardText(), report);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP)) << "what the clipboard held before is gone";
-    EXPECT_EQ(XClipboardText(), AsXText(report));
+    if (TestingAsWindows())
+        SkipCheck(NeedsUnixSide("the X side reads the copied text with xclip"));
+    else
+        EXPECT_EQ(XClipboardText(), AsXText(report));
 }
 
 TEST(Win32CopyTest, EmptyMemoGivesAnEmptyText)
