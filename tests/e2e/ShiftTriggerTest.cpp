@@ -1,7 +1,9 @@
 // The Shift trigger: while another program is in front and Shift is held,
 // Velta shows that window's four lines and ticks when they change.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace e2e {
@@ -61,15 +63,22 @@ std::string LongTitle(size_t length)
 
 TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
 {
-    const struct {
+    struct Case {
         const char* name;
         std::string title;
-    } cases[] = {
-        {"percent signs", "100% %s %d %%"},
-        {"2000 bytes", LongTitle(2000)},
-        // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
-        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
+        bool japanese;
     };
+    std::vector<Case> cases = {
+        {"percent signs", "100% %s %d %%", false},
+        {"2000 bytes", LongTitle(2000), false},
+        // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
+        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a", true},
+    };
+    if (!HasCodePage932()) {
+        SkipCheck(NeedsCodePage932("a title in Japanese"));
+        cases.erase(std::remove_if(cases.begin(), cases.end(), [](const Case& c) { return c.japanese; }),
+                    cases.end());
+    }
     // All targets stay open: each comes in front in turn.
     std::vector<std::unique_ptr<TargetWindow>> targets;
     for (const auto& c : cases)

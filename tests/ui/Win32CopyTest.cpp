@@ -97,8 +97,11 @@ std::string XClipboardText()
 
 TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
 {
+    if (!HasCodePage932())
+        SkipCheck(NeedsCodePage932("a title in Japanese; the title here is plain ASCII"));
+    const std::string title = HasCodePage932() ? JapaneseTitle : "Display test";
     TestWindow owner("Velta");
-    TestWindow target(JapaneseTitle);
+    TestWindow target(title);
     ASSERT_NE(target.handle, nullptr);
     Win32DesktopServices desktop;
     ClipboardApplication application(owner.handle);
@@ -106,7 +109,7 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     TFormVELTA form(window, application, desktop);
     AppendWindowReport(desktop, reinterpret_cast<WindowHandle>(target.handle), window.Memo());
     const std::string report = window.Memo().text;
-    ASSERT_EQ(report.substr(0, 6 + JapaneseTitle.size() + 2), "\xC0\xB2\xC4\xD9\t:" + JapaneseTitle + "\r\n");
+    ASSERT_EQ(report.substr(0, 6 + title.size() + 2), "\xC0\xB2\xC4\xD9\t:" + title + "\r\n");
     window.CheckBox("CheckBox2").checked = true;
     PutBitmapOnClipboard(owner.handle);
 

@@ -1,8 +1,8 @@
 // F1's help on the real desktop: the system's Notepad opens the help file
 // beside the executable, and a second F1 finds that Notepad again.
 #include "platform/Win32Clipboard.h"
-#include "support/TestPlatform.h"
 #include "platform/Win32DesktopServices.h"
+#include "support/TestPlatform.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
@@ -175,11 +175,13 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     PressF1();
     HWND notepad = WaitForHelpNotepad();
     ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
-    Note("Notepad titled the help " + std::string(Title(notepad) == EnglishTitle ? "in English" : "in Japanese"));
+    if (TestingAsWindows())
+        Note(std::string("Notepad titled the help in ") + (Title(notepad) == EnglishTitle ? "English" : "Japanese"));
     if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
         EXPECT_EQ(EditText(edit), ReadFileBytes(helpFile_)) << "Notepad shows the help file as it is";
     else if (TestingAsWindows())
-        SkipCheck("this Notepad shows the file in a control of its own, not an Edit (Windows 11): its text is not read");
+        SkipCheck("this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
+                  "the text it shows is not compared");
     else
         ADD_FAILURE() << "Notepad has no edit field";
     EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }));
