@@ -1,5 +1,6 @@
 // Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 #include "support/XText.h"
 
 namespace e2e {
@@ -7,10 +8,10 @@ namespace {
 
 std::string XClipboardText()
 {
-    const std::string file = std::string(E2E_WORK_DIR) + "/xclip-out.txt";
-    DeleteFileA(DosPath(file).c_str());
-    if (!RunUnix("xclip -o -selection clipboard > " + file + " 2>/dev/null")) return "<xclip did not end>";
-    HANDLE h = CreateFileA(DosPath(file).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const std::string file = WorkDir() + "\\xclip-out.txt";
+    DeleteFileA(file.c_str());
+    if (!RunUnix("xclip -o -selection clipboard > " + UnixPath(file) + " 2>/dev/null")) return "<xclip did not end>";
+    HANDLE h = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return "<no xclip output>";
     std::string text(GetFileSize(h, nullptr), '\0');
     DWORD read = 0;
@@ -67,7 +68,10 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     EXPECT_FALSE(clipboard::HasBitmap()) << "what the clipboard held before is gone";
     EXPECT_TRUE(CheckBox2Cleared());
     EXPECT_TRUE(velta->Checked(velta->CheckBox1())) << "Copy never touches CheckBox1";
-    EXPECT_EQ(XClipboardText(), AsXText(report)) << "the X side reads the same text";
+    if (TestingAsWindows())
+        SkipCheck(NeedsUnixSide("the X side reads the copied text with xclip"));
+    else
+        EXPECT_EQ(XClipboardText(), AsXText(report)) << "the X side reads the same text";
 
     // In the memo, C alone does nothing; Alt+C copies.
     ASSERT_TRUE(CheckBox2OnByKeyboard());

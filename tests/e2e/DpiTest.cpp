@@ -1,6 +1,7 @@
 // At 120 dpi the form's font becomes -14 and the form grows by the font's
 // text height over the designed 11, as measured here from the same font.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 
 namespace e2e {
 namespace {
@@ -9,6 +10,9 @@ class Dpi : public Scenario {};
 
 TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
 {
+    if (!RunningUnderWine())
+        GTEST_SKIP() << "sets the system resolution for the programs it starts, which only Wine takes at once "
+                        "(Windows takes it at the next sign-in)";
     LogPixels dpi(120);
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();

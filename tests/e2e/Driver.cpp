@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "support/TestPlatform.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -218,16 +220,19 @@ int TextWidthOf(int fontHeight, const std::string& text)
 
 // Paths --------------------------------------------------------------------
 
-std::string DosPath(const std::string& unixPath)
+std::string VeltaExe() { return BesideTestProgram(E2E_VELTA_EXE); }
+
+std::string WorkDir()
 {
-    std::string path = "Z:" + unixPath;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
+    static const std::string folder = [] {
+        const std::string path = BesideTestProgram(E2E_WORK_DIR);
+        CreateDirectoryA(path.c_str(), nullptr);
+        return path;
+    }();
+    return folder;
 }
 
-std::string VeltaExe() { return DosPath(VELTA_EXE); }
-std::string WorkDir() { return DosPath(E2E_WORK_DIR); }
-std::string ScreenshotDir() { return DosPath(E2E_SCREENSHOT_DIR); }
+std::string ScreenshotDir() { return BesideTestProgram(E2E_SCREENSHOT_DIR); }
 
 // Velta --------------------------------------------------------------------
 
@@ -410,14 +415,14 @@ void Press(const std::string& keys)
 
 HeldKey::HeldKey(const std::string& key) : key_(key)
 {
-    RunUnix("xdotool keydown " + key_);
+    if (RunningUnderWine()) RunUnix("xdotool keydown " + key_);
     SendKey(KeyCode(key_), false);
 }
 
 HeldKey::~HeldKey()
 {
     SendKey(KeyCode(key_), true);
-    RunUnix("xdotool keyup " + key_);
+    if (RunningUnderWine()) RunUnix("xdotool keyup " + key_);
 }
 
 void ReleaseModifiers()
@@ -536,10 +541,10 @@ bool StartShell(const std::string& shellCommand, const std::string& doneMarker)
 
 bool RunUnix(const std::string& shellCommand, int timeoutMs)
 {
-    const std::string marker = std::string(E2E_WORK_DIR) + "/unix-command-done";
-    DeleteFileA(DosPath(marker).c_str());
-    if (!StartShell(shellCommand, marker)) return false;
-    return WaitFor([&] { return GetFileAttributesA(DosPath(marker).c_str()) != INVALID_FILE_ATTRIBUTES; },
+    const std::string marker = WorkDir() + "\\unix-command-done";
+    DeleteFileA(marker.c_str());
+    if (!StartShell(shellCommand, UnixPath(marker))) return false;
+    return WaitFor([&] { return GetFileAttributesA(marker.c_str()) != INVALID_FILE_ATTRIBUTES; },
                    timeoutMs);
 }
 
@@ -553,7 +558,8 @@ void StartUnix(const std::string& shellCommand)
 namespace sound {
 namespace {
 
-std::string SoundDir() { return DosPath(E2E_SOUND_DIR); }
+// Where the ALSA file device of the test configuration writes.
+std::string SoundDir() { return WorkDir() + "\\sound"; }
 
 std::string ReadFile(const std::string& path)
 {
@@ -618,13 +624,60 @@ std::string WaveSamples(const std::string& exe, const char* name)
 
 }  // namespace sound
 
+namespace {
+
+// The desktop through GDI, as a 24-bit BMP file.
+bool SaveDesktopBitmap(const std::string& file)
+{
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = ((width * 3 + 3) & ~3) * height;  // rows padded to four bytes
+    BITMAPFILEHEADER header = {};
+    header.bfType = 0x4D42;  // "BM"
+    header.bfOffBits = sizeof header + sizeof info;
+    header.bfSize = header.bfOffBits + info.biSizeImage;
+
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap =
+        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    bool saved = bitmap && BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY | CAPTUREBLT);
+    GdiFlush();
+    if (saved) {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(&info), sizeof info);
+        out.write(static_cast<const char*>(bits), info.biSizeImage);
+        out.close();
+        saved = !out.fail();
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return saved;
+}
+
+}  // namespace
+
 bool Screenshot(const std::string& name)
 {
     CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
-    const std::string file = std::string(E2E_SCREENSHOT_DIR) + "/" + name + ".png";
-    DeleteFileA(DosPath(file).c_str());
+    if (TestingAsWindows()) return SaveDesktopBitmap(ScreenshotDir() + "\\" + name + ".bmp");
+    const std::string file = ScreenshotDir() + "\\" + name + ".png";
+    DeleteFileA(file.c_str());
     // The virtual desktop is the top-left 1024 x 768 of the X screen.
-    return RunUnix("import -window root -crop 1024x768+0+0 +repage " + file) && GetFileAttributesA(DosPath(file).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return RunUnix("import -window root -crop 1024x768+0+0 +repage " + UnixPath(file)) &&
+           GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Resolution ---------------------------------------------------------------

@@ -54,11 +54,11 @@ std::string ExpectedReport(const std::string& title, const std::string& classNam
 TEXTMETRICA TextMetricsOf(int fontHeight);
 int TextWidthOf(int fontHeight, const std::string& text);
 
-// Paths in the build tree, as Windows paths (Z:\...).
+// Paths relative to the driver's own folder, the same in the build tree and
+// in the unzipped test kit.
 std::string VeltaExe();
 std::string WorkDir();        // scratch folder of the e2e tests
-std::string ScreenshotDir();  // PNGs kept with the test output
-std::string DosPath(const std::string& unixPath);
+std::string ScreenshotDir();  // screenshots kept with the test output
 
 // One run of velta.exe, started by the driver. Velta and anything it starts
 // (Notepad) live in a job that is killed when the driver ends, however it ends.
@@ -114,9 +114,10 @@ private:
 // Keyboard input through SendInput ("c", "alt+c", "shift+F1", "Tab").
 void Press(const std::string& keys);
 // A key held down for the object's lifetime; released however the test ends.
-// Pressed on both sides: in Wine's own key state, and on the X server, because
-// Wine brings its key state in line with the X server's whenever a window
-// takes the X input focus, which lets go of a key pressed with SendInput alone.
+// Under Wine pressed on both sides: in Wine's own key state, and on the X
+// server, because Wine brings its key state in line with the X server's
+// whenever a window takes the X input focus, which lets go of a key pressed
+// with SendInput alone.
 class HeldKey {
 public:
     explicit HeldKey(const std::string& key);
@@ -164,7 +165,8 @@ std::vector<std::string> Plays();
 std::string WaveSamples(const std::string& exe, const char* name);
 }  // namespace sound
 
-// A PNG of the whole virtual desktop, kept under the screenshot folder.
+// A picture of the whole desktop, kept under the screenshot folder: a PNG
+// through ImageMagick on the Unix side, else a BMP through GDI.
 bool Screenshot(const std::string& name);
 
 // The system dpi of processes started from now on (LogPixels under

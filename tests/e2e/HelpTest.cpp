@@ -1,17 +1,32 @@
 // F1 shows the help file beside velta.exe in the system's Notepad, and
 // brings an open one forward instead of starting another.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 
 namespace e2e {
 namespace {
 
-// Notepad names itself in the language of the messages' locale.
-std::string ExpectedNotepadTitle()
+const std::string JapaneseNotepadTitle = "velta.txt - \x83\x81\x83\x82\x92\xa0";  // "velta.txt - メモ帳"
+const std::string EnglishNotepadTitle = "velta.txt - Notepad";
+
+// Notepad names itself in the language of the messages' locale under Wine,
+// and in the system's language on Windows, where either title is taken
+// (Velta matches both) and the one seen is noted.
+testing::AssertionResult IsHelpNotepadTitle(const std::string& title)
 {
+    if (TestingAsWindows()) {
+        if (title != JapaneseNotepadTitle && title != EnglishNotepadTitle)
+            return testing::AssertionFailure() << "Notepad's title is " << Printable(title);
+        Note(std::string("Notepad titled the help in ") + (title == EnglishNotepadTitle ? "English" : "Japanese"));
+        return testing::AssertionSuccess();
+    }
     char messages[64] = "";
     GetEnvironmentVariableA("LC_MESSAGES", messages, sizeof messages);
-    if (std::string(messages).rfind("en", 0) == 0) return "velta.txt - Notepad";
-    return "velta.txt - \x83\x81\x83\x82\x92\xa0";  // "velta.txt - メモ帳"
+    const std::string expected =
+        std::string(messages).rfind("en", 0) == 0 ? EnglishNotepadTitle : JapaneseNotepadTitle;
+    if (title == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "Notepad's title expected " << Printable(expected) << ", seen "
+                                       << Printable(title);
 }
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -34,7 +49,7 @@ TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
     PressF1();
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
     const HWND notepad = NotepadWindows().front();
-    EXPECT_EQ(WindowText(notepad), ExpectedNotepadTitle());
+    EXPECT_TRUE(IsHelpNotepadTitle(WindowText(notepad)));
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepad; }));
 
     PressF1();

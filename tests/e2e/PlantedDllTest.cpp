@@ -3,6 +3,7 @@
 // starts, draws and plays its sounds: none of their code runs in Velta, and
 // it sounds as usual.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 
 namespace e2e {
 namespace {
@@ -19,7 +20,7 @@ protected:
         CreateDirectoryA(folder.c_str(), nullptr);
         ASSERT_TRUE(CopyFileA(VeltaExe().c_str(), exe.c_str(), FALSE));
         for (const char* name : PlantedNames) {
-            ASSERT_TRUE(CopyFileA(DosPath(E2E_MARKER_DLL).c_str(), Planted(name).c_str(), FALSE)) << name;
+            ASSERT_TRUE(CopyFileA(BesideTestProgram(E2E_MARKER_DLL).c_str(), Planted(name).c_str(), FALSE)) << name;
             DeleteFileA(Mark(name).c_str());
         }
     }

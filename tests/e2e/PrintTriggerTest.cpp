@@ -2,6 +2,7 @@
 // bitmap arriving on the clipboard (as Print Screen puts one) is captured
 // and the clipboard emptied; with it off the clipboard is left alone.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 
 #include <fstream>
 
@@ -11,7 +12,7 @@ namespace {
 // An 8 x 8 24-bit BMP file, as a screenshot tool on the X side would offer.
 std::string WriteBmp()
 {
-    const std::string path = std::string(E2E_WORK_DIR) + "/print.bmp";
+    const std::string path = WorkDir() + "\\print.bmp";
     BITMAPFILEHEADER file = {};
     BITMAPINFOHEADER info = {};
     const DWORD pixels = 8 * 8 * 3;
@@ -22,7 +23,7 @@ std::string WriteBmp()
     info.biWidth = info.biHeight = 8;
     info.biPlanes = 1;
     info.biBitCount = 24;
-    std::ofstream out(DosPath(path), std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info), sizeof info);
     out << std::string(pixels, '\x40');
@@ -54,10 +55,15 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
     clipboard::PutBitmap();
     EXPECT_TRUE(MemoBecomes(a.Report()));
     EXPECT_TRUE(ClipboardBecomesEmpty());
-    EXPECT_TRUE(PlaysBecome({SE0(), SE1()}));
+    if (HearsSounds()) EXPECT_TRUE(PlaysBecome({SE0(), SE1()}));
 
+    if (TestingAsWindows()) {
+        SkipCheck(NeedsUnixSide("a BMP offered from the X side with xclip"));
+        return;
+    }
     Front(b.Handle());
-    StartUnix("timeout 20 xclip -quiet -selection clipboard -t image/bmp -i " + WriteBmp() + " >/dev/null 2>&1");
+    StartUnix("timeout 20 xclip -quiet -selection clipboard -t image/bmp -i " + UnixPath(WriteBmp()) +
+              " >/dev/null 2>&1");
     EXPECT_TRUE(MemoBecomes(b.Report())) << "a BMP offered from the X side";
     EXPECT_TRUE(ClipboardBecomesEmpty());
     EXPECT_TRUE(PlaysBecome({SE0(), SE1(), SE1()}));

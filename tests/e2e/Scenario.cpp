@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "support/TestPlatform.h"
+
 namespace e2e {
 
 namespace {
@@ -86,6 +88,14 @@ testing::AssertionResult Scenario::MemoStays(const std::string& expected, int du
     return testing::AssertionFailure() << "memo expected to stay:\n"
                                        << Printable(expected) << "\nbut became:\n"
                                        << Printable(seen);
+}
+
+bool Scenario::HearsSounds()
+{
+    if (!TestingAsWindows()) return true;
+    if (!soundSkipNoted_) SkipCheck(NeedsUnixSide("the sounds played, counted through the ALSA file device"));
+    soundSkipNoted_ = true;
+    return false;
 }
 
 testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& expected, int timeoutMs)

@@ -27,6 +27,10 @@ protected:
     // those of the form's face at `fontHeight`. Needs a report in the memo.
     testing::AssertionResult MemoFontIs(int fontHeight);
     testing::AssertionResult MemoStays(const std::string& expected, int durationMs = 600);
+    // Whether the waves Velta plays can be counted: only through the ALSA
+    // file device of the Unix side. Elsewhere the sound checks are left out,
+    // and the first call of each test says so.
+    bool HearsSounds();
     // The waves played so far are exactly `expected` (sample bytes, in order).
     testing::AssertionResult PlaysBecome(const std::vector<std::string>& expected, int timeoutMs = 5000);
     // After the clipboard has changed since `sequenceBefore`, its text is
@@ -42,6 +46,7 @@ protected:
 
 private:
     std::vector<HWND> notepadsBefore_;
+    bool soundSkipNoted_ = false;
 };
 
 }  // namespace e2e

@@ -1,7 +1,9 @@
 // The Shift trigger: while another program is in front and Shift is held,
 // Velta shows that window's four lines and ticks when they change.
 #include "Scenario.h"
+#include "support/TestPlatform.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace e2e {
@@ -21,15 +23,17 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     TargetWindow target("VeltaE2ETarget", "Target window", 120, 300, 520, 320);
     Front(target.Handle());
     const std::string se0 = SE0(), se1 = SE1();
-    ASSERT_TRUE(PlaysBecome({se0}));
+    if (HearsSounds()) ASSERT_TRUE(PlaysBecome({se0}));
 
     HeldKey shift("shift");
     const std::string first = target.Report();
     EXPECT_TRUE(MemoBecomes(first));
     EXPECT_TRUE(MemoFontIs(-11)) << "no scaling at 96 dpi";
-    EXPECT_TRUE(PlaysBecome({se0, se1}));
-    EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
-        << "held longer over an unchanged window, Velta stays silent";
+    if (HearsSounds()) {
+        EXPECT_TRUE(PlaysBecome({se0, se1}));
+        EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
+            << "held longer over an unchanged window, Velta stays silent";
+    }
     EXPECT_TRUE(Screenshot("capture-96dpi"));
 
     const RECT r = WindowRect(target.Handle());
@@ -37,6 +41,7 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     const std::string moved = target.Report();
     ASSERT_NE(moved, first);
     EXPECT_TRUE(MemoBecomes(moved));
+    if (!HearsSounds()) return;
     // One tick for the move; a second one when the move fell between the
     // report's two reads of the window rectangle, which then showed a report
     // half old, half new for one poll.
@@ -58,15 +63,22 @@ std::string LongTitle(size_t length)
 
 TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
 {
-    const struct {
+    struct Case {
         const char* name;
         std::string title;
-    } cases[] = {
-        {"percent signs", "100% %s %d %%"},
-        {"2000 bytes", LongTitle(2000)},
-        // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
-        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
+        bool japanese;
     };
+    std::vector<Case> cases = {
+        {"percent signs", "100% %s %d %%", false},
+        {"2000 bytes", LongTitle(2000), false},
+        // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
+        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a", true},
+    };
+    if (!HasCodePage932()) {
+        SkipCheck(NeedsCodePage932("a title in Japanese"));
+        cases.erase(std::remove_if(cases.begin(), cases.end(), [](const Case& c) { return c.japanese; }),
+                    cases.end());
+    }
     // All targets stay open: each comes in front in turn.
     std::vector<std::unique_ptr<TargetWindow>> targets;
     for (const auto& c : cases)
@@ -107,7 +119,7 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
     const size_t plays = sound::Plays().size();
     HeldKey shift("shift");
     EXPECT_TRUE(MemoStays(b.Report())) << "CheckBox1 cleared";
-    EXPECT_EQ(sound::Plays().size(), plays);
+    if (HearsSounds()) EXPECT_EQ(sound::Plays().size(), plays);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
 
     const std::string se0 = SE0();
     ASSERT_EQ(se0.size(), 224u) << Printable(se0.substr(0, 40));
-    EXPECT_TRUE(PlaysBecome({se0}));
-    EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 1; }, 500)) << "nothing plays after SE0";
+    if (HearsSounds()) {
+        EXPECT_TRUE(PlaysBecome({se0}));
+        EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 1; }, 500)) << "nothing plays after SE0";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // formatting against the system's own wsprintfA.
 #include "platform/Win32DesktopServices.h"
 #include "report/WindowReport.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -68,13 +69,18 @@ TEST(Win32WindowReport, RealWindowsGiveTheirFourLines)
     const struct {
         const char* className;
         std::string title;
+        bool japanese;
     } targets[] = {
-        {"VeltaTestPlain", "Plain target"},
-        {"VeltaTestPercent", "100% %s %d done"},
-        {"VeltaTestJapanese", "\x83\x81\x83\x82\x92\xA0 \xB1\xB2\xB3"},  // double-byte and half-width katakana
+        {"VeltaTestPlain", "Plain target", false},
+        {"VeltaTestPercent", "100% %s %d done", false},
+        {"VeltaTestJapanese", "\x83\x81\x83\x82\x92\xA0 \xB1\xB2\xB3", true},  // double-byte and half-width katakana
     };
     Win32DesktopServices desktop;
     for (const auto& t : targets) {
+        if (t.japanese && !HasCodePage932()) {
+            SkipCheck(NeedsCodePage932("a title in Japanese"));
+            continue;
+        }
         TargetWindow target(t.className, t.title, 100, 50, 640, 480);
         ASSERT_NE(target.handle, nullptr);
         RECT w;
@@ -140,8 +146,12 @@ TEST(Win32WindowReport, RectangleTextMatchesWsprintf)
 
 }  // namespace
 
-// Titles and class names above are code page 932 bytes; the system must read them as such.
-TEST(Win32WindowReport, SystemRunsUnderCodePage932)
+// Titles and class names above are code page 932 bytes; the test desktop
+// under Wine must read them as such, or the checks that need it would be
+// skipped there unseen. Windows has a code page of its own choosing.
+TEST(Win32WindowReport, WineTestDesktopRunsUnderCodePage932)
 {
+    if (!RunningUnderWine())
+        GTEST_SKIP() << "the code page is the system's own here: " << GetACP();
     EXPECT_EQ(GetACP(), 932u);
 }

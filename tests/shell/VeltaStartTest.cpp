@@ -1,5 +1,7 @@
 // velta.exe as a process: the start show states, the hand-over of a second
 // start to the running copy, and the exit codes.
+#include "support/TestPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,14 +10,7 @@
 
 namespace {
 
-std::string VeltaPath()
-{
-    std::string path = "Z:" VELTA_EXE;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
+std::string VeltaPath() { return BesideTestProgram(VELTA_EXE_RELATIVE); }
 
 // Starts velta.exe and waits for it to end; returns its exit code.
 DWORD SecondStart()

@@ -2,6 +2,7 @@
 // calls: its two waves, its icon, its version block, and no manifest; and,
 // from the file's bytes, the DLLs it imports, its header and its size.
 #include "support/ImportTable.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -26,16 +27,7 @@ constexpr int SampleRate = 22050;
 using Bytes = std::vector<unsigned char>;
 
 // velta.exe lies at a fixed place relative to this test program.
-std::string ProgramPath()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string result(path, length);
-    result.erase(result.find_last_of('\\') + 1);
-    result += VELTA_EXE_RELATIVE;
-    std::replace(result.begin(), result.end(), '/', '\\');
-    return result;
-}
+std::string ProgramPath() { return BesideTestProgram(VELTA_EXE_RELATIVE); }
 
 std::uint32_t Little(const Bytes& b, size_t at, int size)
 {

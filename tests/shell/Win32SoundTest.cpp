@@ -4,6 +4,7 @@
 // samples (the system's default sound would be something else, or nothing).
 #include "platform/Texts.h"
 #include "platform/Win32DesktopServices.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -50,6 +51,8 @@ Bytes OwnWaveSamples(const char* name)
 
 TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
 {
+    if (TestingAsWindows())
+        GTEST_SKIP() << NeedsUnixSide("the sound output, captured through the ALSA file device");
     for (const char* name : {Texts::SoundStart, Texts::SoundChange}) {
         SCOPED_TRACE(name);
         const Bytes samples = OwnWaveSamples(name);

@@ -4,6 +4,7 @@
 #include "platform/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/FakeForm.h"
+#include "support/TestPlatform.h"
 #include "support/XText.h"
 
 #include <gtest/gtest.h>
@@ -96,8 +97,11 @@ std::string XClipboardText()
 
 TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
 {
+    if (!HasCodePage932())
+        SkipCheck(NeedsCodePage932("a title in Japanese; the title here is plain ASCII"));
+    const std::string title = HasCodePage932() ? JapaneseTitle : "Display test";
     TestWindow owner("Velta");
-    TestWindow target(JapaneseTitle);
+    TestWindow target(title);
     ASSERT_NE(target.handle, nullptr);
     Win32DesktopServices desktop;
     ClipboardApplication application(owner.handle);
@@ -105,7 +109,7 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     TFormVELTA form(window, application, desktop);
     AppendWindowReport(desktop, reinterpret_cast<WindowHandle>(target.handle), window.Memo());
     const std::string report = window.Memo().text;
-    ASSERT_EQ(report.substr(0, 6 + JapaneseTitle.size() + 2), "\xC0\xB2\xC4\xD9\t:" + JapaneseTitle + "\r\n");
+    ASSERT_EQ(report.substr(0, 6 + title.size() + 2), "\xC0\xB2\xC4\xD9\t:" + title + "\r\n");
     window.CheckBox("CheckBox2").checked = true;
     PutBitmapOnClipboard(owner.handle);
 
@@ -114,7 +118,10 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     EXPECT_FALSE(window.CheckBox("CheckBox2").checked);
     EXPECT_EQ(ClipboardText(), report);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP)) << "what the clipboard held before is gone";
-    EXPECT_EQ(XClipboardText(), AsXText(report));
+    if (TestingAsWindows())
+        SkipCheck(NeedsUnixSide("the X side reads the copied text with xclip"));
+    else
+        EXPECT_EQ(XClipboardText(), AsXText(report));
 }
 
 TEST(Win32CopyTest, EmptyMemoGivesAnEmptyText)

@@ -2,11 +2,13 @@
 // beside the executable, and a second F1 finds that Notepad again.
 #include "platform/Win32Clipboard.h"
 #include "platform/Win32DesktopServices.h"
+#include "support/TestPlatform.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +17,14 @@
 namespace {
 
 const std::string JapaneseTitle = "velta.txt - \x83\x81\x83\x82\x92\xA0";  // "velta.txt - メモ帳"
+const std::string EnglishTitle = "velta.txt - Notepad";
+
+// The test's Wine desktop speaks Japanese; Windows names Notepad in its own
+// language, and Velta matches both titles.
+bool IsHelpTitle(const std::string& title)
+{
+    return title == JapaneseTitle || (TestingAsWindows() && title == EnglishTitle);
+}
 
 // The application object as the help sees it: active, run from ExeName.
 class HelpApplication : public TApplication {
@@ -75,7 +85,7 @@ HWND WaitForHelpNotepad()
     HWND found = nullptr;
     WaitFor([&found] {
         for (HWND window : NotepadWindows())
-            if (Title(window) == JapaneseTitle)
+            if (IsHelpTitle(Title(window)))
                 found = window;
         return found != nullptr;
     });
@@ -102,11 +112,8 @@ std::string ReadFileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string EditText(HWND notepad)
+std::string EditText(HWND edit)
 {
-    HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr);
-    if (!edit)
-        return "(no edit field)";
     std::vector<char> text(SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) + 1);
     const auto length = SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     return std::string(text.data(), length);
@@ -130,21 +137,23 @@ class Win32HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(NotepadWindows().empty()) << "a Notepad was already open";
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "Velta help " + std::to_string(GetCurrentProcessId());
+        notepadsBefore_ = NotepadWindows();
+        ASSERT_TRUE(notepadsBefore_.empty()) << "a Notepad was already open: close it and run the test again";
+        folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
         ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
         exeName_ = folder_ + "\\velta.exe";
         helpFile_ = folder_ + "\\velta.txt";
         std::ofstream(exeName_, std::ios::binary).put('\0');
-        ASSERT_TRUE(CopyFileA(VELTA_HELP_TEXT, helpFile_.c_str(), FALSE)) << VELTA_HELP_TEXT;
+        const std::string builtHelp = BesideTestProgram(VELTA_HELP_TEXT_RELATIVE);
+        ASSERT_TRUE(CopyFileA(builtHelp.c_str(), helpFile_.c_str(), FALSE)) << builtHelp;
     }
 
     void TearDown() override
     {
+        // Only the Notepads the test opened: on Windows the user's own may be open.
         for (HWND window : NotepadWindows())
-            CloseNotepad(window);
+            if (std::find(notepadsBefore_.begin(), notepadsBefore_.end(), window) == notepadsBefore_.end())
+                CloseNotepad(window);
         DeleteFileA(helpFile_.c_str());
         DeleteFileA(exeName_.c_str());
         RemoveDirectoryA(folder_.c_str());
@@ -158,6 +167,7 @@ protected:
 
     Win32DesktopServices desktop_;
     std::string folder_, exeName_, helpFile_;
+    std::vector<HWND> notepadsBefore_;
 };
 
 TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
@@ -165,7 +175,15 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     PressF1();
     HWND notepad = WaitForHelpNotepad();
     ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
-    EXPECT_EQ(EditText(notepad), ReadFileBytes(helpFile_)) << "Notepad shows the help file as it is";
+    if (TestingAsWindows())
+        Note(std::string("Notepad titled the help in ") + (Title(notepad) == EnglishTitle ? "English" : "Japanese"));
+    if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
+        EXPECT_EQ(EditText(edit), ReadFileBytes(helpFile_)) << "Notepad shows the help file as it is";
+    else if (TestingAsWindows())
+        SkipCheck("this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
+                  "the text it shows is not compared");
+    else
+        ADD_FAILURE() << "Notepad has no edit field";
     EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }));
 
     OtherWindow other;

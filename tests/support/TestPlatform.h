@@ -1,0 +1,30 @@
+#pragma once
+// Where a Win32 test runs: on Windows, or under Wine, where the Unix side of
+// the test machine (xclip, xdotool, the ALSA file device, ImageMagick) is at
+// hand. The same test programs run in both; checks that need the Unix side
+// or code page 932 skip themselves elsewhere, with a line saying so.
+
+#include <string>
+
+// Wine is recognised by the function its ntdll exports for its version.
+bool RunningUnderWine();
+// True on Windows, and under Wine when VELTA_TEST_AS_WINDOWS=1 asks the tests
+// to leave the Unix side alone, as they must on Windows.
+bool TestingAsWindows();
+bool HasCodePage932();
+
+// Reasons for GTEST_SKIP(), e.g.
+//   if (TestingAsWindows()) GTEST_SKIP() << NeedsUnixSide("reads the X clipboard with xclip");
+std::string NeedsUnixSide(const std::string& what);
+std::string NeedsCodePage932(const std::string& what);
+// A line in the test's output and in its XML result (as a property).
+void Note(const std::string& line);
+// Leaves out one check of a test that otherwise runs, with a line saying so.
+void SkipCheck(const std::string& reason);
+
+// A path relative to the running test program's folder, made absolute, so
+// that the tests find velta.exe and their scratch folders in the build tree
+// and in the unzipped test kit alike (both lay them out the same way).
+std::string BesideTestProgram(const std::string& relativePath);
+// The Unix path of a Windows path under Wine; empty elsewhere.
+std::string UnixPath(const std::string& windowsPath);
