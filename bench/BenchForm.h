@@ -7,10 +7,10 @@
 
 #include "BenchSupport.h"
 
-#include "platform/FormsApplication.h"
-#include "platform/FormsControls.h"
-#include "platform/Texts.h"
-#include "platform/Win32DesktopServices.h"
+#include "forms/win32/FormsApplication.h"
+#include "forms/win32/FormsControls.h"
+#include "Texts.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "report/Capture.h"
 #include "ui/Unit1.h"
 

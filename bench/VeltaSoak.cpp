@@ -10,7 +10,7 @@
 #include "BenchSupport.h"
 #include "SoakSupport.h"
 
-#include "platform/Texts.h"
+#include "Texts.h"
 
 namespace {
 

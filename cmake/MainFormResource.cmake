@@ -4,7 +4,7 @@
 # target may embed the form from any folder, whatever order they are added in.
 set(velta_form_resource_dir ${CMAKE_BINARY_DIR}/form-resource)
 set(velta_form_resource ${velta_form_resource_dir}/Unit1.form)
-set(velta_program_texts ${PROJECT_SOURCE_DIR}/src/platform/Texts.h)
+set(velta_program_texts ${PROJECT_SOURCE_DIR}/src/Texts.h)
 add_custom_command(OUTPUT ${velta_form_resource}
     COMMAND ${CMAKE_COMMAND} -DTEXTS=${velta_program_texts} -DINPUT=${PROJECT_SOURCE_DIR}/src/ui/Unit1.form
             -DOUTPUT=${velta_form_resource} -P ${PROJECT_SOURCE_DIR}/cmake/FormResource.cmake

@@ -1,6 +1,6 @@
 #include "report/Capture.h"
 
-#include "platform/Texts.h"
+#include "Texts.h"
 #include "report/WindowReport.h"
 
 AnsiString LastReport;

@@ -2,7 +2,7 @@
 // Capture: the report of the foreground window goes into the memo, and a
 // short tick tells the user when it differs from the previous one.
 
-#include "platform/Components.h"
+#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 // The memo text of the most recent capture; after every capture the two are equal.

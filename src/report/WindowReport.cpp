@@ -1,6 +1,6 @@
 #include "report/WindowReport.h"
 
-#include "platform/Texts.h"
+#include "Texts.h"
 
 #include <cstdint>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The window report: four labelled lines that describe one top-level
 // window (title, class name, window rectangle, estimated client rectangle).
 
-#include "platform/Components.h"
+#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 // Every text read from the system and every formatted line lives in a

@@ -1,6 +1,6 @@
 #include "shell/StartUp.h"
 
-#include "platform/Texts.h"
+#include "Texts.h"
 #include "ui/Unit1.h"
 
 namespace {

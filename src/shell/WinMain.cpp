@@ -1,5 +1,5 @@
-#include "platform/FormsApplication.h"
-#include "platform/Win32DesktopServices.h"
+#include "forms/win32/FormsApplication.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "shell/StartUp.h"
 
 #include <windows.h>

@@ -3,8 +3,8 @@
 // the Shift key is down or a bitmap has arrived on the clipboard, each
 // trigger switched by its check box.
 
-#include "platform/Application.h"
-#include "platform/Components.h"
+#include "forms/Application.h"
+#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Copy: the report in the memo goes to the clipboard as plain text.
 
-#include "platform/Components.h"
+#include "forms/Components.h"
 
 // Switches the Print trigger off first, so that leaving the tool does not
 // empty the clipboard again and take the copied text with it. Throws the

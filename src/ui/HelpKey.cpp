@@ -1,7 +1,7 @@
 #include "ui/HelpKey.h"
 
 #include "platform/AnsiStrings.h"
-#include "platform/Texts.h"
+#include "Texts.h"
 
 WindowHandle FoundHelpWindow = nullptr;
 

@@ -3,8 +3,8 @@
 // to the front, or opens the help file (velta.txt beside velta.exe) in a
 // new Notepad.
 
-#include "platform/Application.h"
-#include "platform/Components.h"
+#include "forms/Application.h"
+#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 // The help Notepad found by the last search; null when there was none.

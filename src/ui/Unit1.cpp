@@ -1,6 +1,6 @@
 #include "ui/Unit1.h"
 
-#include "platform/Texts.h"
+#include "Texts.h"
 #include "report/Capture.h"
 #include "triggers/TriggerPoller.h"
 #include "ui/CopyCommand.h"

@@ -3,11 +3,11 @@
 // and the timer and application events on which the triggers and the help
 // key run.
 
-#include "platform/Application.h"
-#include "platform/Components.h"
+#include "forms/Application.h"
+#include "forms/Components.h"
 #include "platform/DesktopServices.h"
-#include "platform/Forms.h"
-#include "platform/Texts.h"
+#include "forms/Forms.h"
+#include "Texts.h"
 
 class TFormVELTA {
 public:

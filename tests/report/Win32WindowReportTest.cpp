@@ -1,6 +1,6 @@
 // The window report against real windows of the Win32 desktop, and our
 // formatting against the system's own wsprintfA.
-#include "platform/Win32DesktopServices.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/TestPlatform.h"
 

@@ -2,8 +2,8 @@
 // program carries the program's resources; the test's ALSA configuration
 // sends Wine's sound output into a file, whose bytes must be the wave's
 // samples (the system's default sound would be something else, or nothing).
-#include "platform/Texts.h"
-#include "platform/Win32DesktopServices.h"
+#include "Texts.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>

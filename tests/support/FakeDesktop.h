@@ -3,7 +3,7 @@
 // window and a clipboard, any of whose calls can be made to fail, with a
 // record of the sounds played and the programs started.
 
-#include "platform/Components.h"
+#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>

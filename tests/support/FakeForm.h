@@ -2,8 +2,8 @@
 // The form's surroundings in memory: the application object, the clipboard
 // and the built form window with its components.
 
-#include "platform/Application.h"
-#include "platform/Texts.h"
+#include "forms/Application.h"
+#include "Texts.h"
 #include "support/FakeDesktop.h"
 #include "ui/Unit1.h"
 

@@ -1,7 +1,7 @@
 // Copy on the real clipboard: the memo's text is there as CF_TEXT for Windows
 // programs and as the same text for X programs.
-#include "platform/Win32Clipboard.h"
-#include "platform/Win32DesktopServices.h"
+#include "forms/win32/Win32Clipboard.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/FakeForm.h"
 #include "support/TestPlatform.h"

@@ -1,7 +1,7 @@
 // F1's help on the real desktop: the system's Notepad opens the help file
 // beside the executable, and a second F1 finds that Notepad again.
-#include "platform/Win32Clipboard.h"
-#include "platform/Win32DesktopServices.h"
+#include "forms/win32/Win32Clipboard.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "support/TestPlatform.h"
 #include "ui/HelpKey.h"
 

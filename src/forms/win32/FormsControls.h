@@ -3,8 +3,8 @@
 // top-level window, built from the form resource, with its child controls
 // (memo, check box, button), its timers and its application events.
 
-#include "platform/Forms.h"
-#include "platform/FormsResource.h"
+#include "forms/Forms.h"
+#include "forms/FormsResource.h"
 
 #include <windows.h>
 

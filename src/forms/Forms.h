@@ -3,7 +3,7 @@
 // operations of the application object, the event handler types, and the
 // table through which a form resource's handler names reach a form's methods.
 
-#include "platform/Application.h"
+#include "forms/Application.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The clipboard component on the real clipboard, with a second process
 // (clipboard_holder.exe) standing for another program.
-#include "platform/Exception.h"
-#include "platform/Win32Clipboard.h"
+#include "forms/Exception.h"
+#include "forms/win32/Win32Clipboard.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

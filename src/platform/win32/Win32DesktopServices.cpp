@@ -1,4 +1,4 @@
-#include "platform/Win32DesktopServices.h"
+#include "platform/win32/Win32DesktopServices.h"
 
 #include <windows.h>
 #include <mmsystem.h>

@@ -1,7 +1,7 @@
-#include "platform/FormsControls.h"
+#include "forms/win32/FormsControls.h"
 
-#include "platform/FormsApplication.h"
-#include "platform/Texts.h"
+#include "forms/win32/FormsApplication.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cctype>

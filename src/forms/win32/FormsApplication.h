@@ -3,7 +3,7 @@
 // application window that carries the taskbar button and the title and owns
 // the forms, the activation state, the message loop and the exception box.
 
-#include "platform/Forms.h"
+#include "forms/Forms.h"
 
 #include <windows.h>
 

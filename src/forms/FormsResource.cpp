@@ -1,6 +1,6 @@
-#include "platform/FormsResource.h"
+#include "forms/FormsResource.h"
 
-#include "platform/Forms.h"
+#include "forms/Forms.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The portable parts of the form framework: the exception box's text, the
 // rounding of scaled sizes, the form resource's text and the binding of its
 // handler names to a form's methods.
-#include "platform/Forms.h"
-#include "platform/FormsResource.h"
-#include "platform/Texts.h"
+#include "forms/Forms.h"
+#include "forms/FormsResource.h"
+#include "Texts.h"
 #include "support/FakeDesktop.h"
 #include "ui/Unit1.h"
 

@@ -1,9 +1,9 @@
-#include "platform/FormsApplication.h"
+#include "forms/win32/FormsApplication.h"
 
-#include "platform/FormsControls.h"
-#include "platform/FormsResource.h"
-#include "platform/Texts.h"
-#include "platform/Win32Clipboard.h"
+#include "forms/win32/FormsControls.h"
+#include "forms/FormsResource.h"
+#include "Texts.h"
+#include "forms/win32/Win32Clipboard.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,8 @@
 // What the program's logic sees of the application object. The Win32 form
 // framework implements it; tests use a fake.
 
-#include "platform/Components.h"
-#include "platform/Exception.h"
+#include "forms/Components.h"
+#include "forms/Exception.h"
 
 class TApplication {
 public:

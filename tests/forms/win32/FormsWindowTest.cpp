@@ -1,9 +1,9 @@
 // The form framework on real windows: the main form built from its resource,
 // the application window, activation, minimising, the keyboard and the
 // exception box.
-#include "platform/FormsApplication.h"
-#include "platform/FormsControls.h"
-#include "platform/Win32DesktopServices.h"
+#include "forms/win32/FormsApplication.h"
+#include "forms/win32/FormsControls.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>

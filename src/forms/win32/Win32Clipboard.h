@@ -1,7 +1,7 @@
 #pragma once
 // The system clipboard, opened for the application's window.
 
-#include "platform/Components.h"
+#include "forms/Components.h"
 
 #include <windows.h>
 

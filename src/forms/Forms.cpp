@@ -1,7 +1,7 @@
-#include "platform/Forms.h"
+#include "forms/Forms.h"
 
 #include "platform/AnsiStrings.h"
-#include "platform/Texts.h"
+#include "Texts.h"
 
 void ThrowFormResourceError()
 {

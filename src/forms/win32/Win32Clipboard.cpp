@@ -1,7 +1,7 @@
-#include "platform/Win32Clipboard.h"
+#include "forms/win32/Win32Clipboard.h"
 
-#include "platform/Exception.h"
-#include "platform/Texts.h"
+#include "forms/Exception.h"
+#include "Texts.h"
 
 #include <cstring>
 
