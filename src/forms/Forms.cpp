@@ -1,11 +1,11 @@
 #include "forms/Forms.h"
 
 #include "platform/AnsiStrings.h"
-#include "Texts.h"
+#include "forms/FormsTexts.h"
 
 void ThrowFormResourceError()
 {
-    throw Exception(Texts::ErrorFormResource);
+    throw Exception(FormsTexts::ErrorFormResource);
 }
 
 AnsiString ExceptionBoxText(const AnsiString& message, DesktopServices& desktop)

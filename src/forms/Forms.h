@@ -22,7 +22,7 @@ public:
     virtual void Close() = 0;
 };
 
-// Throws Exception(Texts::ErrorFormResource).
+// Throws Exception(FormsTexts::ErrorFormResource).
 [[noreturn]] void ThrowFormResourceError();
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
@@ -39,7 +39,7 @@ struct TPublishedMethod {
 };
 
 // A form's published methods bound to the form object, found by name. Throws
-// Exception(Texts::ErrorFormResource) for a name the form does not publish.
+// Exception(FormsTexts::ErrorFormResource) for a name the form does not publish.
 class TMethodTable {
 public:
     virtual ~TMethodTable() = default;

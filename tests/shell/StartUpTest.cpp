@@ -165,13 +165,13 @@ TEST_F(StartUpTest, MutexThatCannotBeCreatedCountsAsAnotherCopy)
 
 TEST_F(StartUpTest, ErrorWhileCreatingTheFormIsShownAndTheProgramEndsNormally)
 {
-    application.buildError = Texts::ErrorNoTimer;
+    application.buildError = FormsTexts::ErrorNoTimer;
     FormVELTA = reinterpret_cast<TFormVELTA*>(&application);  // anything but null
     EXPECT_EQ(StartVelta(desktop, application), 0);
     EXPECT_EQ(FormVELTA, nullptr);
     EXPECT_EQ(application.steps,
               (std::vector<std::string>{"Initialize", "Title", "CreateForm TFormVELTA", "ShowException"}));
-    EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{Texts::ErrorNoTimer});
+    EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{FormsTexts::ErrorNoTimer});
     EXPECT_EQ(application.mutexesWhileShown, std::vector<std::string>{"MutexVELTA"});
     EXPECT_TRUE(desktop.heldMutexes.empty());
     EXPECT_TRUE(desktop.sounds.empty());

@@ -2,7 +2,7 @@
 
 #include "forms/win32/FormsControls.h"
 #include "forms/FormsResource.h"
-#include "Texts.h"
+#include "forms/FormsTexts.h"
 #include "forms/win32/Win32Clipboard.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconA(instance_, Texts::MainIcon);
+    windowClass.hIcon = LoadIconA(instance_, FormsTexts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ApplicationWindowClass;
     RegisterClassExA(&windowClass);

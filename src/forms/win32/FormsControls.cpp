@@ -1,7 +1,7 @@
 #include "forms/win32/FormsControls.h"
 
 #include "forms/win32/FormsApplication.h"
-#include "Texts.h"
+#include "forms/FormsTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -162,7 +162,7 @@ FormsTimer::FormsTimer(HWND form, UINT id, const FormObject& description, const 
     if (interval <= 0 || !onTimer_)
         return;
     if (!SetTimer(form_, id_, static_cast<UINT>(interval), nullptr))
-        throw Exception(Texts::ErrorNoTimer);
+        throw Exception(FormsTexts::ErrorNoTimer);
     running_ = true;
 }
 
@@ -272,7 +272,7 @@ void FormsForm::RegisterWindowClass(const char* className)
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = application_.Instance();
-    windowClass.hIcon = LoadIconA(application_.Instance(), Texts::MainIcon);
+    windowClass.hIcon = LoadIconA(application_.Instance(), FormsTexts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(color_);
     windowClass.lpszClassName = className;

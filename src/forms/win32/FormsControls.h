@@ -85,7 +85,7 @@ private:
 // A system timer on the form's window; it runs from creation to destruction.
 class FormsTimer : public TTimer {
 public:
-    // Throws Exception(Texts::ErrorNoTimer) when the system grants no timer.
+    // Throws Exception(FormsTexts::ErrorNoTimer) when the system grants no timer.
     FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods);
     ~FormsTimer() override;
     FormsTimer(const FormsTimer&) = delete;
