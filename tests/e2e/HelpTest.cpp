@@ -11,7 +11,7 @@ std::string ExpectedNotepadTitle()
     char messages[64] = "";
     GetEnvironmentVariableA("LC_MESSAGES", messages, sizeof messages);
     if (std::string(messages).rfind("en", 0) == 0) return "velta.txt - Notepad";
-    return "velta.txt - \x83\x81\x83\x82\x92\xa0";  // "velta.txt - メモ帳"
+    return std::string("velta.txt - ") + ExpectedTexts::NotepadJapanese;
 }
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

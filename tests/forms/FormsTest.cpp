@@ -3,7 +3,7 @@
 // handler names to a form's methods.
 #include "forms/Forms.h"
 #include "forms/FormsResource.h"
-#include "forms/FormsTexts.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 #include "ui/Unit1.h"
 
@@ -96,7 +96,7 @@ TEST(FormResourceTest, MalformedTextIsTheFrameworksResourceError)
             ParseFormResource(text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const Exception& error) {
-            EXPECT_EQ(error.Message, FormsTexts::ErrorFormResource);
+            EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource);
         }
     }
     const auto objects = ParseFormResource("object A: TA\n Left = x\n Checked = yes\n Caption = bare\n");

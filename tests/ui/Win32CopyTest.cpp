@@ -3,6 +3,7 @@
 #include "forms/win32/Win32Clipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 #include "support/XText.h"
 
@@ -105,7 +106,7 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     TFormVELTA form(window, application, desktop);
     AppendWindowReport(desktop, reinterpret_cast<WindowHandle>(target.handle), window.Memo());
     const std::string report = window.Memo().text;
-    ASSERT_EQ(report.substr(0, 6 + JapaneseTitle.size() + 2), "\xC0\xB2\xC4\xD9\t:" + JapaneseTitle + "\r\n");
+    ASSERT_EQ(report.substr(0, 6 + JapaneseTitle.size() + 2), ExpectedTexts::LabelTitle + ("\t:" + JapaneseTitle + "\r\n"));
     window.CheckBox("CheckBox2").checked = true;
     PutBitmapOnClipboard(owner.handle);
 

@@ -2,6 +2,7 @@
 // beside the executable, and a second F1 finds that Notepad again.
 #include "forms/win32/Win32Clipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
+#include "support/ExpectedTexts.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const std::string JapaneseTitle = "velta.txt - \x83\x81\x83\x82\x92\xA0";  // "velta.txt - メモ帳"
+const std::string JapaneseTitle = std::string("velta.txt - ") + ExpectedTexts::NotepadJapanese;
 
 // The application object as the help sees it: active, run from ExeName.
 class HelpApplication : public TApplication {

@@ -2,6 +2,7 @@
 // (clipboard_holder.exe) standing for another program.
 #include "forms/Exception.h"
 #include "forms/win32/Win32Clipboard.h"
+#include "support/ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace {
-
-// "The clipboard cannot be opened" (iconv -f UTF-8 -t CP932).
-const std::string ClipboardError =
-    "\x83\x4e\x83\x8a\x83\x62\x83\x76\x83\x7b\x81\x5b\x83\x68\x82\xf0\x8a\x4a\x82\xad"
-    "\x82\xb1\x82\xc6\x82\xaa\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1";
 
 constexpr DWORD WaitLimit = 15000;  // ms; a bound, not a pause
 
@@ -171,8 +167,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
                 clipboard.Clear();
                 ADD_FAILURE() << "Clear did not raise the error";
             } catch (const Exception& error) {
-                EXPECT_EQ(error.Message, ClipboardError);
-                EXPECT_EQ(error.Message, ClipboardError);
+                EXPECT_EQ(error.Message, ExpectedTexts::ErrorClipboardOpen);
             }
         }
         EXPECT_THROW(clipboard.SetAsText("replacement"), Exception);
