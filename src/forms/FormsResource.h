@@ -33,3 +33,7 @@ private:
 // Throws Exception(FormsTexts::ErrorFormResource) when a line is neither an object
 // nor a property of one.
 std::vector<FormObject> ParseFormResource(const AnsiString& text);
+
+// Throws Exception(FormsTexts::ErrorFormResource): the framework's one error for a
+// form resource it cannot build a form from.
+[[noreturn]] void ThrowFormResourceError();
