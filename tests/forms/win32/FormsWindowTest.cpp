@@ -3,6 +3,7 @@
 // exception box.
 #include "forms/win32/FormsApplication.h"
 #include "forms/win32/FormsControls.h"
+#include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "ui/Unit1.h"
@@ -159,28 +160,19 @@ const ControlLayout controlLayouts[] = {
     {"Button2", "Button", 272, 116, 73, 20, "&Exit"},
 };
 
-int SystemDpi()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
+int SystemDpi() { return GetDeviceCaps(ScreenDC().Get(), LOGPIXELSY); }
 
 int RoundedQuotient(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
 
 // The text height the system gives the form's face at this font height.
 int MeasuredTextHeight(int fontHeight)
 {
-    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0,
-                             ExpectedTexts::FontMsGothic);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
+    const OwnedFont font(CreateFontA(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                                     ExpectedTexts::FontMsGothic));
+    ScreenDC screen;
+    SelectedObject selected(screen.Get(), font.Get());
     SIZE size{};
-    GetTextExtentPoint32A(screen, "0", 1, &size);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(font);
+    GetTextExtentPoint32A(screen.Get(), "0", 1, &size);
     return size.cy;
 }
 
