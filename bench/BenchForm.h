@@ -9,6 +9,7 @@
 
 #include "forms/win32/FormsApplication.h"
 #include "forms/win32/FormsControls.h"
+#include "forms/win32/FormsTimer.h"
 #include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/Capture.h"

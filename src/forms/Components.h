@@ -41,7 +41,7 @@ class TTimer : public TComponent {};
 class TApplicationEvents : public TComponent {};
 
 // The system clipboard, opened for the application's window. Clear and
-// SetAsText throw Exception(Texts::ErrorClipboardOpen) when another program
+// SetAsText throw Exception(FormsTexts::ErrorClipboardOpen) when another program
 // holds the clipboard open.
 class TClipboard {
 public:

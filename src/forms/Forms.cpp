@@ -1,11 +1,11 @@
 #include "forms/Forms.h"
 
 #include "platform/AnsiStrings.h"
-#include "Texts.h"
 
-void ThrowFormResourceError()
+TNotifyEvent NotifyHandler(const FormObject& description, const char* event, const TMethodTable& methods)
 {
-    throw Exception(Texts::ErrorFormResource);
+    const AnsiString name = description.Identifier(event);
+    return name.empty() ? TNotifyEvent() : methods.NotifyEvent(name);
 }
 
 AnsiString ExceptionBoxText(const AnsiString& message, DesktopServices& desktop)

@@ -4,6 +4,7 @@
 // table through which a form resource's handler names reach a form's methods.
 
 #include "forms/Application.h"
+#include "forms/FormsResource.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>
@@ -22,9 +23,6 @@ public:
     virtual void Close() = 0;
 };
 
-// Throws Exception(Texts::ErrorFormResource).
-[[noreturn]] void ThrowFormResourceError();
-
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMessageEvent = std::function<void(TMsg& Msg, bool& Handled)>;
 
@@ -39,13 +37,17 @@ struct TPublishedMethod {
 };
 
 // A form's published methods bound to the form object, found by name. Throws
-// Exception(Texts::ErrorFormResource) for a name the form does not publish.
+// Exception(FormsTexts::ErrorFormResource) for a name the form does not publish.
 class TMethodTable {
 public:
     virtual ~TMethodTable() = default;
     virtual TNotifyEvent NotifyEvent(const AnsiString& name) const = 0;
     virtual TMessageEvent MessageEvent(const AnsiString& name) const = 0;
 };
+
+// The handler that a component's description names for the event, bound
+// through the methods; empty when it names none.
+TNotifyEvent NotifyHandler(const FormObject& description, const char* event, const TMethodTable& methods);
 
 // The form object is bound while it is still being built: the events only
 // come from the message loop, after its constructor has run.

@@ -1,6 +1,7 @@
 #include "forms/FormsResource.h"
 
-#include "forms/Forms.h"
+#include "forms/Exception.h"
+#include "forms/FormsTexts.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -27,6 +28,11 @@ bool IsIdentifier(const AnsiString& text)
 }
 
 }  // namespace
+
+void ThrowFormResourceError()
+{
+    throw Exception(FormsTexts::ErrorFormResource);
+}
 
 const AnsiString* FormObject::Find(const AnsiString& property) const
 {

@@ -19,7 +19,7 @@ struct FormObject {
     AnsiString className;
     std::vector<std::pair<AnsiString, AnsiString>> properties;  // as written, in order
 
-    // Each throws Exception(Texts::ErrorFormResource) for a value of the wrong form.
+    // Each throws Exception(FormsTexts::ErrorFormResource) for a value of the wrong form.
     int Integer(const AnsiString& property, int absent) const;
     bool Flag(const AnsiString& property, bool absent) const;
     AnsiString Text(const AnsiString& property) const;        // a quoted text, "" when absent
@@ -30,6 +30,10 @@ private:
     const AnsiString* Find(const AnsiString& property) const;
 };
 
-// Throws Exception(Texts::ErrorFormResource) when a line is neither an object
+// Throws Exception(FormsTexts::ErrorFormResource) when a line is neither an object
 // nor a property of one.
 std::vector<FormObject> ParseFormResource(const AnsiString& text);
+
+// Throws Exception(FormsTexts::ErrorFormResource): the framework's one error for a
+// form resource it cannot build a form from.
+[[noreturn]] void ThrowFormResourceError();

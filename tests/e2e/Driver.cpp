@@ -9,16 +9,6 @@
 
 namespace e2e {
 
-const char ShiftCaption[] =
-    "[Shift]\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89\x83\x93\x83\x68"
-    "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe";
-const char PrintCaption[] =
-    "[Print]\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89\x83\x93\x83\x68"
-    "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe";
-const char ClipboardErrorMessage[] =
-    "\x83\x4e\x83\x8a\x83\x62\x83\x76\x83\x7b\x81\x5b\x83\x68\x82\xf0\x8a\x4a\x82\xad\x82\xb1\x82\xc6\x82\xaa"
-    "\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.";
-
 void PumpMessages()
 {
     MSG msg;
@@ -165,11 +155,11 @@ std::string ExpectedReport(const std::string& title, const std::string& classNam
     const std::string shownTitle = title.substr(0, 1017);
     const int border = ((w.right - w.left) - c.right) / 2;
     const int bottom = w.bottom - border;
-    return "\xC0\xB2\xC4\xD9\t:" + shownTitle + "\r\n" +  // title
-           "\xB8\xD7\xBD\x96\xBC\t:" + className + "\r\n" +  // class
-           "\xB3\xA8\xDD\xC4\xDE\xB3\t:" +
-           RectText(w.left, w.top, w.right, w.bottom, w.right - w.left, w.bottom - w.top) + "\r\n" +  // window
-           "\xB8\xD7\xB2\xB1\xDD\xC4\t:" +
+    return std::string(ExpectedTexts::LabelTitle) + "\t:" + shownTitle + "\r\n" +
+           ExpectedTexts::LabelClass + "\t:" + className + "\r\n" +
+           ExpectedTexts::LabelWindow + "\t:" +
+           RectText(w.left, w.top, w.right, w.bottom, w.right - w.left, w.bottom - w.top) + "\r\n" +
+           ExpectedTexts::LabelClient + "\t:" +
            RectText(w.left + border, bottom - c.bottom, w.right - border, bottom, c.right, c.bottom) + "\r\n";
 }
 
@@ -183,16 +173,13 @@ std::string ExpectedReport(HWND window)
 
 namespace {
 
-// "ＭＳ ゴシック"
-const char MsGothic[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
-
 template <class Measure>
 void WithFont(int fontHeight, Measure measure)
 {
     LOGFONTA description = {};
     description.lfHeight = fontHeight;
     description.lfCharSet = SHIFTJIS_CHARSET;
-    lstrcpyA(description.lfFaceName, MsGothic);
+    lstrcpyA(description.lfFaceName, ExpectedTexts::FontMsGothic);
     HFONT font = CreateFontIndirectA(&description);
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);

@@ -6,6 +6,8 @@
 // that Velta's calls into our windows (clipboard ownership, activation)
 // never block on us.
 
+#include "support/ExpectedTexts.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -13,14 +15,6 @@
 #include <vector>
 
 namespace e2e {
-
-// Texts as the user sees them, code page 932 bytes (from iconv -t CP932).
-// "[Shift]キー押下でフォアグランドウィンドウの情報を取得"
-extern const char ShiftCaption[];
-// "[Print]キー押下でフォアグランドウィンドウの情報を取得"
-extern const char PrintCaption[];
-// "クリップボードを開くことができません" with the full stop of the error box
-extern const char ClipboardErrorMessage[];
 
 // Polls `condition` about every 10 ms until it holds or `timeoutMs` passed.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
@@ -77,8 +71,8 @@ public:
     bool Running() const;
 
     // Controls of the main window, found by caption (the memo by its class).
-    HWND CheckBox1() const { return Child(ShiftCaption); }
-    HWND CheckBox2() const { return Child(PrintCaption); }
+    HWND CheckBox1() const { return Child(ExpectedTexts::CaptionShiftTrigger); }
+    HWND CheckBox2() const { return Child(ExpectedTexts::CaptionPrintTrigger); }
     HWND Button1() const { return Child("&Copy"); }
     HWND Button2() const { return Child("&Exit"); }
     HWND Memo1() const;

@@ -6,7 +6,7 @@
 namespace e2e {
 namespace {
 
-const std::string JapaneseNotepadTitle = "velta.txt - \x83\x81\x83\x82\x92\xa0";  // "velta.txt - メモ帳"
+const std::string JapaneseNotepadTitle = std::string("velta.txt - ") + ExpectedTexts::NotepadJapanese;
 const std::string EnglishNotepadTitle = "velta.txt - Notepad";
 
 // Notepad names itself in the language of the messages' locale under Wine,

@@ -110,9 +110,10 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
     const HWND box = velta->DialogBoxes().front();
     EXPECT_EQ(WindowText(box), "Velta");
+    const std::string message = std::string(ExpectedTexts::ErrorClipboardOpen) + ".";  // the box adds the full stop
     bool messageShown = false;
-    for (HWND child : ChildWindows(box)) messageShown = messageShown || WindowText(child) == ClipboardErrorMessage;
-    EXPECT_TRUE(messageShown) << "the box shows " << Printable(ClipboardErrorMessage);
+    for (HWND child : ChildWindows(box)) messageShown = messageShown || WindowText(child) == message;
+    EXPECT_TRUE(messageShown) << "the box shows " << Printable(message);
     EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000))
         << "while the clipboard stays locked, exactly one box";
     EXPECT_EQ(velta->MemoText(), a.Report()) << "the capture ran before the clipboard was emptied";

@@ -73,7 +73,7 @@ testing::AssertionResult Scenario::MemoFontIs(int fontHeight)
     const int lineHeight = position(SendMessageA(memo, EM_LINEINDEX, 1, 0)).y - position(0).y;
     const int labelWidth = position(4).x - position(0).x;  // "ﾀｲﾄﾙ", four half-width bytes
     const int expectedHeight = TextMetricsOf(fontHeight).tmHeight;
-    const int expectedWidth = TextWidthOf(fontHeight, "\xC0\xB2\xC4\xD9");
+    const int expectedWidth = TextWidthOf(fontHeight, ExpectedTexts::LabelTitle);
     if (lineHeight == expectedHeight && labelWidth == expectedWidth) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "memo font at " << fontHeight << " expected line height " << expectedHeight
                                        << " and label width " << expectedWidth << ", seen " << lineHeight << " and "

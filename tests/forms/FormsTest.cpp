@@ -3,14 +3,10 @@
 // handler names to a form's methods.
 #include "forms/Forms.h"
 #include "forms/FormsResource.h"
-#include "Texts.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
-#include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -96,7 +92,7 @@ TEST(FormResourceTest, MalformedTextIsTheFrameworksResourceError)
             ParseFormResource(text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const Exception& error) {
-            EXPECT_EQ(error.Message, Texts::ErrorFormResource);
+            EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource);
         }
     }
     const auto objects = ParseFormResource("object A: TA\n Left = x\n Checked = yes\n Caption = bare\n");
@@ -139,40 +135,6 @@ TEST(MethodTableTest, NamesReachTheFormsMethodsOfTheirKind)
     EXPECT_THROW(methods.NotifyEvent("Tock"), Exception);
     EXPECT_THROW(methods.NotifyEvent("Message"), Exception);  // a message handler is no notify handler
     EXPECT_THROW(methods.MessageEvent("Tick"), Exception);
-}
-
-// The main form's resource as written: its components are the form's, and
-// every handler it names is a published method of the form class.
-TEST(MainFormResourceTest, ComponentsAndHandlersMatchTheFormClass)
-{
-    std::ifstream file(VELTA_MAIN_FORM_RESOURCE, std::ios::binary);
-    ASSERT_TRUE(file) << VELTA_MAIN_FORM_RESOURCE;
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto objects = ParseFormResource(text.str());
-
-    std::vector<std::string> components;
-    for (const auto& object : objects)
-        components.push_back(object.name + ": " + object.className);
-    EXPECT_EQ(components, (std::vector<std::string>{
-                              "FormVELTA: TFormVELTA", "Memo1: TMemo", "CheckBox2: TCheckBox",
-                              "CheckBox1: TCheckBox", "Button1: TButton", "Button2: TButton", "Timer1: TTimer",
-                              "ApplicationEvents1: TApplicationEvents"}));
-
-    TBoundMethods<TFormVELTA> methods(nullptr);
-    int handlers = 0;
-    for (const auto& object : objects) {
-        for (const auto& property : object.properties) {
-            if (property.first.compare(0, 2, "On") != 0)
-                continue;
-            ++handlers;
-            if (property.first == "OnMessage")
-                EXPECT_NO_THROW(methods.MessageEvent(property.second)) << property.second;
-            else
-                EXPECT_NO_THROW(methods.NotifyEvent(property.second)) << property.second;
-        }
-    }
-    EXPECT_EQ(handlers, 5);
 }
 
 }  // namespace

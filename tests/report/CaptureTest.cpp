@@ -1,5 +1,6 @@
 // Capture of the foreground window into the memo, and the tick on a change.
 #include "report/Capture.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST_F(CaptureTest, FirstCaptureTicksOnceAndRepeatsAreSilent)
     Capture();
     EXPECT_EQ(desktop.sounds, std::vector<std::string>{"SE1"});
     EXPECT_EQ(LastReport, memo.text);
-    EXPECT_NE(memo.text.find("\xC0\xB2\xC4\xD9\t:Target\r\n"), std::string::npos) << memo.text;
+    EXPECT_NE(memo.text.find(std::string(ExpectedTexts::LabelTitle) + "\t:Target\r\n"), std::string::npos) << memo.text;
     const std::string first = memo.text;
     Capture();
     Capture();
@@ -40,7 +41,7 @@ TEST_F(CaptureTest, MemoIsRebuiltFromEmptyAtEveryCapture)
     memo.text = "left over\r\n";
     Capture();
     EXPECT_EQ(memo.text.rfind("left over", 0), std::string::npos);
-    EXPECT_EQ(memo.text.substr(0, 4), "\xC0\xB2\xC4\xD9");
+    EXPECT_EQ(memo.text.substr(0, 4), ExpectedTexts::LabelTitle);
 }
 
 TEST_F(CaptureTest, MemoIsToldToShowOnlyTheFinishedReport)

@@ -3,6 +3,7 @@
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/TestPlatform.h"
+#include "support/ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,10 +12,10 @@
 
 namespace {
 
-const std::string Title = "\xC0\xB2\xC4\xD9\t:";
-const std::string Class = "\xB8\xD7\xBD\x96\xBC\t:";
-const std::string Window = "\xB3\xA8\xDD\xC4\xDE\xB3\t:";
-const std::string Client = "\xB8\xD7\xB2\xB1\xDD\xC4\t:";
+const std::string Title = std::string(ExpectedTexts::LabelTitle) + "\t:";
+const std::string Class = std::string(ExpectedTexts::LabelClass) + "\t:";
+const std::string Window = std::string(ExpectedTexts::LabelWindow) + "\t:";
+const std::string Client = std::string(ExpectedTexts::LabelClient) + "\t:";
 
 class LineMemo : public TMemo {
 public:
@@ -114,7 +115,7 @@ TEST(Win32WindowReport, LongTitleIsCutLikeTheSystemCutsIt)
         LineMemo memo;
         AppendWindowReport(desktop, target.Handle(), memo);
         char expected[1024];
-        wsprintfA(expected, "%s\t:%s", "\xC0\xB2\xC4\xD9", title.c_str());
+        wsprintfA(expected, "%s\t:%s", ExpectedTexts::LabelTitle, title.c_str());
         const std::string firstLine = memo.text.substr(0, memo.text.find("\r\n"));
         EXPECT_EQ(firstLine, expected) << "title of " << length << " bytes";
         EXPECT_EQ(firstLine.size(), Title.size() + std::min(length, 1017)) << "title of " << length << " bytes";

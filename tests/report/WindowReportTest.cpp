@@ -1,16 +1,17 @@
 // The four report lines of one window, byte for byte.
 #include "report/WindowReport.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Label bytes as code page 932 defines them, followed by TAB and colon.
-const std::string Title = "\xC0\xB2\xC4\xD9\t:";
-const std::string Class = "\xB8\xD7\xBD\x96\xBC\t:";
-const std::string Window = "\xB3\xA8\xDD\xC4\xDE\xB3\t:";
-const std::string Client = "\xB8\xD7\xB2\xB1\xDD\xC4\t:";
+// The labels, each followed by TAB and colon.
+const std::string Title = std::string(ExpectedTexts::LabelTitle) + "\t:";
+const std::string Class = std::string(ExpectedTexts::LabelClass) + "\t:";
+const std::string Window = std::string(ExpectedTexts::LabelWindow) + "\t:";
+const std::string Client = std::string(ExpectedTexts::LabelClient) + "\t:";
 
 std::string Report(const std::string& title, const std::string& cls, const std::string& window,
                    const std::string& client)

@@ -2,6 +2,7 @@
 // application's start-up and run.
 #include "shell/StartUp.h"
 
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 
 #include <gtest/gtest.h>
@@ -165,13 +166,13 @@ TEST_F(StartUpTest, MutexThatCannotBeCreatedCountsAsAnotherCopy)
 
 TEST_F(StartUpTest, ErrorWhileCreatingTheFormIsShownAndTheProgramEndsNormally)
 {
-    application.buildError = Texts::ErrorNoTimer;
+    application.buildError = ExpectedTexts::ErrorNoTimer;
     FormVELTA = reinterpret_cast<TFormVELTA*>(&application);  // anything but null
     EXPECT_EQ(StartVelta(desktop, application), 0);
     EXPECT_EQ(FormVELTA, nullptr);
     EXPECT_EQ(application.steps,
               (std::vector<std::string>{"Initialize", "Title", "CreateForm TFormVELTA", "ShowException"}));
-    EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{Texts::ErrorNoTimer});
+    EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{ExpectedTexts::ErrorNoTimer});
     EXPECT_EQ(application.mutexesWhileShown, std::vector<std::string>{"MutexVELTA"});
     EXPECT_TRUE(desktop.heldMutexes.empty());
     EXPECT_TRUE(desktop.sounds.empty());

@@ -1,6 +1,7 @@
 // velta.exe as a process: the start show states, the hand-over of a second
 // start to the running copy, and the exit codes.
 #include "support/TestPlatform.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -12,38 +13,17 @@ namespace {
 
 std::string VeltaPath() { return BesideTestProgram(VELTA_EXE_RELATIVE); }
 
+std::string VeltaCommand() { return "\"" + VeltaPath() + "\""; }
+
 // Starts velta.exe and waits for it to end; returns its exit code.
-DWORD SecondStart()
-{
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    std::string command = "\"" + VeltaPath() + "\"";
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &code);
-    else
-        TerminateProcess(process.hProcess, 99);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
-}
+DWORD SecondStart() { return ChildProcess(VeltaCommand()).WaitForExit(10000); }
 
 class Velta {
 public:
     // Starts velta.exe with a show state; waits until its main window exists.
-    explicit Velta(WORD showState)
+    explicit Velta(WORD showState) : process_(VeltaCommand(), showState)
     {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = showState;
-        std::string command = "\"" + VeltaPath() + "\"";
-        started_ = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                  &process_) != 0;
-        for (int i = 0; started_ && i < 200 && !window_; ++i) {
+        for (int i = 0; process_.Started() && i < 200 && !window_; ++i) {
             Sleep(25);
             HWND found = FindWindowA("TFormVELTA", nullptr);
             if (found && GetWindow(found, GW_OWNER) && (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
@@ -51,17 +31,13 @@ public:
         }
         Sleep(200);  // the first show has settled
     }
+    // Closed as the user closes it; what is left running is terminated.
     ~Velta()
     {
-        if (!started_)
-            return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        if (process_.Running()) {
             PostMessageA(window_, WM_CLOSE, 0, 0);
-            if (WaitForSingleObject(process_.hProcess, 5000) == WAIT_TIMEOUT)
-                TerminateProcess(process_.hProcess, 99);
+            process_.WaitForExit(5000);
         }
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
     }
     HWND Window() const { return window_; }
     HWND ApplicationWindow() const { return GetWindow(window_, GW_OWNER); }
@@ -71,18 +47,10 @@ public:
         PostMessageA(window_, WM_CLOSE, 0, 0);
         return ExitCode();
     }
-    DWORD ExitCode()
-    {
-        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
-            return STILL_ACTIVE;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
+    DWORD ExitCode() { return process_.WaitForExit(10000); }
 
 private:
-    bool started_ = false;
-    PROCESS_INFORMATION process_{};
+    ChildProcess process_;
     HWND window_ = nullptr;
 };
 

@@ -378,7 +378,7 @@ TEST_F(ProgramResources, VersionBlockOrderAndTerminatedValues)
 
 TEST_F(ProgramResources, NoManifest)
 {
-    EXPECT_EQ(Names(MAKEINTRESOURCEA(24)), std::vector<std::string>{}) << "RT_MANIFEST";
+    EXPECT_EQ(Names(RT_MANIFEST), std::vector<std::string>{});
 }
 
 std::vector<char> ProgramFile()

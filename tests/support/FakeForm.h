@@ -3,7 +3,7 @@
 // and the built form window with its components.
 
 #include "forms/Application.h"
-#include "Texts.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 #include "ui/Unit1.h"
 
@@ -40,7 +40,7 @@ private:
     void Open() const
     {
         if (locked)
-            throw Exception(Texts::ErrorClipboardOpen);
+            throw Exception(ExpectedTexts::ErrorClipboardOpen);
     }
 };
 

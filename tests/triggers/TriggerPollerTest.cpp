@@ -1,6 +1,7 @@
 // The trigger poller on the main form: which polls capture, when the
 // clipboard is emptied, and how a clipboard that cannot be opened is handled.
 #include "report/Capture.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-// "The clipboard cannot be opened" (iconv -f UTF-8 -t CP932).
-const std::string ClipboardError =
-    "\x83\x4e\x83\x8a\x83\x62\x83\x76\x83\x7b\x81\x5b\x83\x68\x82\xf0\x8a\x4a\x82\xad"
-    "\x82\xb1\x82\xc6\x82\xaa\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1";
 
 // GetAsyncKeyState results for Shift.
 const short KeyDown = static_cast<short>(0x8000);
@@ -179,7 +175,7 @@ TEST(TriggerPoller, LockedClipboardShowsOneBoxAtATimeAndPollingResumesAfterIt)
     };
 
     f.Tick();
-    EXPECT_EQ(f.application.shownErrors, std::vector<std::string>{ClipboardError});
+    EXPECT_EQ(f.application.shownErrors, std::vector<std::string>{ExpectedTexts::ErrorClipboardOpen});
     EXPECT_EQ(tagWhileShown, 1);
     EXPECT_EQ(f.Captures(), 1) << "the events during the box did not poll";
     EXPECT_EQ(f.application.clipboard.formats, (std::set<unsigned>{win::FormatBitmap, win::FormatText}));
@@ -223,7 +219,7 @@ TEST(TriggerPoller, DeactivateWithLockedClipboardRaisesToTheFrameworkAndTheNextP
         f.form.ApplicationEvents1Deactivate(nullptr);
         ADD_FAILURE() << "expected the clipboard error";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, ClipboardError);
+        EXPECT_EQ(error.Message, ExpectedTexts::ErrorClipboardOpen);
     }
     EXPECT_TRUE(f.application.shownErrors.empty()) << "the framework shows it, not the handler";
     EXPECT_EQ(f.application.clipboard.formats.size(), 2u);

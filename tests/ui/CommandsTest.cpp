@@ -1,15 +1,11 @@
 // Copy and Exit.
 #include "report/Capture.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// "The clipboard cannot be opened" in code page 932.
-const std::string ClipboardOpenError =
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xF0\x8A\x4A\x82\xAD"
-    "\x82\xB1\x82\xC6\x82\xAA\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";
 
 struct CommandsFixture : FormFixture {
     // Captures a real-looking window so that the memo holds a full report.
@@ -63,7 +59,7 @@ TEST(CopyTest, PutsTheWholeMemoOnTheClipboardAsTextAndSwitchesThePrintTriggerOff
             const auto lines = SplitAfterCrLf(copied);
             ASSERT_EQ(lines.size(), 4u) << row.name << ": " << copied;
             EXPECT_EQ(copied.substr(copied.size() - 2), "\r\n") << row.name;
-            EXPECT_EQ(lines[0], "\xC0\xB2\xC4\xD9\t:Untitled - Editor") << row.name;
+            EXPECT_EQ(lines[0], std::string(ExpectedTexts::LabelTitle) + "\t:Untitled - Editor") << row.name;
         } else {
             EXPECT_EQ(copied, "") << row.name;
         }
@@ -87,7 +83,7 @@ TEST(CopyTest, LockedClipboardRaisesTheErrorAndKeepsItsContentButThePrintTrigger
         f.form.Button1Click(f.form.Button1);
         ADD_FAILURE() << "Copy on a locked clipboard raised nothing";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, ClipboardOpenError);
+        EXPECT_EQ(error.Message, ExpectedTexts::ErrorClipboardOpen);
     }
     EXPECT_EQ(f.application.clipboard.formats, std::set<unsigned>{win::FormatBitmap});
     EXPECT_EQ(f.application.clipboard.text, "held before");

@@ -1,8 +1,12 @@
-// Creating the main form.
+// Creating the main form, and its resource.
+#include "forms/FormsResource.h"
 #include "report/Capture.h"
 #include "support/FakeForm.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -21,6 +25,40 @@ TEST(FormTest, ComponentsAreTheBuiltOnes)
     EXPECT_EQ(f.form.Memo1, &f.window.Memo());
     EXPECT_EQ(f.form.CheckBox1, &f.window.CheckBox("CheckBox1"));
     EXPECT_EQ(f.form.CheckBox2, &f.window.CheckBox("CheckBox2"));
+}
+
+// The main form's resource as written: its components are the form's, and
+// every handler it names is a published method of the form class.
+TEST(MainFormResourceTest, ComponentsAndHandlersMatchTheFormClass)
+{
+    std::ifstream file(VELTA_MAIN_FORM_RESOURCE, std::ios::binary);
+    ASSERT_TRUE(file) << VELTA_MAIN_FORM_RESOURCE;
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto objects = ParseFormResource(text.str());
+
+    std::vector<std::string> components;
+    for (const auto& object : objects)
+        components.push_back(object.name + ": " + object.className);
+    EXPECT_EQ(components, (std::vector<std::string>{
+                              "FormVELTA: TFormVELTA", "Memo1: TMemo", "CheckBox2: TCheckBox",
+                              "CheckBox1: TCheckBox", "Button1: TButton", "Button2: TButton", "Timer1: TTimer",
+                              "ApplicationEvents1: TApplicationEvents"}));
+
+    TBoundMethods<TFormVELTA> methods(nullptr);
+    int handlers = 0;
+    for (const auto& object : objects) {
+        for (const auto& property : object.properties) {
+            if (property.first.compare(0, 2, "On") != 0)
+                continue;
+            ++handlers;
+            if (property.first == "OnMessage")
+                EXPECT_NO_THROW(methods.MessageEvent(property.second)) << property.second;
+            else
+                EXPECT_NO_THROW(methods.NotifyEvent(property.second)) << property.second;
+        }
+    }
+    EXPECT_EQ(handlers, 5);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The F1 help: the key, the search for an open help Notepad, and the start of a new one.
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 #include "ui/HelpKey.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-const std::string Memochou = "\x83\x81\x83\x82\x92\xA0";  // "メモ帳", Notepad in Japanese
+const std::string Memochou = ExpectedTexts::NotepadJapanese;
 const std::string Hyou = "\x95\x5C";                       // "表": its second byte is a backslash
 const std::string SystemNotepad = "C:\\windows\\system32\\NOTEPAD.EXE";
 

@@ -3,6 +3,8 @@
 #include "forms/win32/Win32Clipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
+#include "support/ChildProcess.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 #include "support/TestPlatform.h"
 #include "support/XText.h"
@@ -73,25 +75,17 @@ std::string XClipboardText()
     const std::string folder = "/tmp/velta-xclip-" + std::to_string(GetCurrentProcessId());
     const std::string windowsFolder = "Z:" + folder;
     CreateDirectoryA(windowsFolder.c_str(), nullptr);
-    std::string command = "/bin/sh -c \"xclip -o -selection clipboard > " + folder + "/out 2>" + folder +
-                          "/err; touch " + folder + "/done\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA("/bin/sh", &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return "(xclip not started)";
-    // The handle of a host process cannot be waited on; its marker file can.
-    const std::string done = windowsFolder + "/done";
-    for (int waited = 0; waited < 10000 && GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 50)
-        Sleep(50);
+    const bool ended = RunHostShell("xclip -o -selection clipboard > " + folder + "/out 2>" + folder + "/err", 10000);
     std::ifstream out(windowsFolder + "/out", std::ios::binary), err(windowsFolder + "/err", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     std::string error((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     out.close();
     err.close();
-    for (const char* name : {"/out", "/err", "/done"})
+    for (const char* name : {"/out", "/err"})
         DeleteFileA((windowsFolder + name).c_str());
     RemoveDirectoryA(windowsFolder.c_str());
+    if (!ended)
+        return "(xclip did not end)";
     return error.empty() ? text : "(xclip: " + error + ")";
 }
 
@@ -109,7 +103,7 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     TFormVELTA form(window, application, desktop);
     AppendWindowReport(desktop, reinterpret_cast<WindowHandle>(target.handle), window.Memo());
     const std::string report = window.Memo().text;
-    ASSERT_EQ(report.substr(0, 6 + title.size() + 2), "\xC0\xB2\xC4\xD9\t:" + title + "\r\n");
+    ASSERT_EQ(report.substr(0, 6 + title.size() + 2), ExpectedTexts::LabelTitle + ("\t:" + title + "\r\n"));
     window.CheckBox("CheckBox2").checked = true;
     PutBitmapOnClipboard(owner.handle);
 

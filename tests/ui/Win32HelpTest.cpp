@@ -3,6 +3,7 @@
 #include "forms/win32/Win32Clipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/TestPlatform.h"
+#include "support/ExpectedTexts.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const std::string JapaneseTitle = "velta.txt - \x83\x81\x83\x82\x92\xA0";  // "velta.txt - メモ帳"
+const std::string JapaneseTitle = std::string("velta.txt - ") + ExpectedTexts::NotepadJapanese;
 const std::string EnglishTitle = "velta.txt - Notepad";
 
 // The test's Wine desktop speaks Japanese; Windows names Notepad in its own

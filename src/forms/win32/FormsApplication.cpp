@@ -1,8 +1,8 @@
 #include "forms/win32/FormsApplication.h"
 
-#include "forms/win32/FormsControls.h"
 #include "forms/FormsResource.h"
-#include "Texts.h"
+#include "forms/FormsTexts.h"
+#include "forms/win32/FormsApplicationEvents.h"
 #include "forms/win32/Win32Clipboard.h"
 
 #include <algorithm>
@@ -50,21 +50,22 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconA(instance_, Texts::MainIcon);
+    windowClass.hIcon = LoadIconA(instance_, FormsTexts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ApplicationWindowClass;
     RegisterClassExA(&windowClass);
     // Zero-size, in the middle of the screen, so that boxes it owns open there.
-    window_ = CreateWindowExA(0, ApplicationWindowClass, DefaultTitle().c_str(),
-                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                              nullptr, instance_, this);
+    const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
+    const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
+    CreateObjectWindow(ApplicationWindowClass, DefaultTitle().c_str(),
+                       WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                       RECT{centreX, centreY, centreX, centreY}, nullptr, instance_);
     // The taskbar button's menu offers only what the application window does.
-    HMENU menu = GetSystemMenu(window_, FALSE);
+    HMENU menu = GetSystemMenu(Handle(), FALSE);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    clipboard_ = std::make_unique<Win32Clipboard>(window_);
+    clipboard_ = std::make_unique<Win32Clipboard>(Handle());
 }
 
 FormsApplication::~FormsApplication()
@@ -76,28 +77,27 @@ FormsApplication::~FormsApplication()
         form->window.reset();
     }
     clipboard_.reset();
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
+    DestroyObjectWindow();
 }
 
 AnsiString FormsApplication::ExeName() const { return ModuleFileName(); }
 
-void FormsApplication::SetTitle(const AnsiString& title) { SetWindowTextA(window_, title.c_str()); }
+void FormsApplication::SetTitle(const AnsiString& title) { SetWindowTextA(Handle(), title.c_str()); }
 
 void FormsApplication::ShowException(const Exception& error)
 {
     const AnsiString text = ExceptionBoxText(error.Message, desktop_);
     char title[256] = {};
-    GetWindowTextA(window_, title, sizeof title);
+    GetWindowTextA(Handle(), title, sizeof title);
     // The box disables its owner, the application window, itself; the
     // program's other windows are disabled here.
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&windows));
-    windows.erase(std::remove(windows.begin(), windows.end(), window_), windows.end());
+    windows.erase(std::remove(windows.begin(), windows.end(), Handle()), windows.end());
     HWND active = GetActiveWindow();
     for (HWND window : windows)
         EnableWindow(window, FALSE);
-    MessageBoxA(window_, text.c_str(), title, MB_ICONSTOP | MB_OK);
+    MessageBoxA(Handle(), text.c_str(), title, MB_ICONSTOP | MB_OK);
     for (HWND window : windows)
         EnableWindow(window, TRUE);
     if (active && IsWindow(active) && IsWindowVisible(active))
@@ -109,7 +109,7 @@ std::unique_ptr<FormWindow> FormsApplication::BuildForm(const char* className, c
     AnsiString resourceName = className;
     for (char& c : resourceName)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    HRSRC resource = FindResourceA(instance_, resourceName.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
+    HRSRC resource = FindResourceA(instance_, resourceName.c_str(), RT_RCDATA);
     HGLOBAL loaded = resource ? LoadResource(instance_, resource) : nullptr;
     const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
     if (!bytes)
@@ -178,43 +178,31 @@ void FormsApplication::ShowMainForm()
     GetStartupInfoA(&startup);
     const int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
     if (show == SW_SHOWMINNOACTIVE) {
-        ShowWindow(window_, SW_SHOWMINNOACTIVE);
+        ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
         return;
     }
-    ShowWindow(window_, SW_SHOWNA);
+    ShowWindow(Handle(), SW_SHOWNA);
     mainForm_->Show(show == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
 void FormsApplication::Minimize()
 {
-    if (IsIconic(window_))
+    if (IsIconic(Handle()))
         return;
     if (mainForm_)
         mainForm_->Hide();
-    ShowWindow(window_, SW_MINIMIZE);
+    ShowWindow(Handle(), SW_MINIMIZE);
 }
 
 void FormsApplication::Restore()
 {
-    if (!IsIconic(window_))
+    if (!IsIconic(Handle()))
         return;
-    ShowWindow(window_, SW_RESTORE);
+    ShowWindow(Handle(), SW_RESTORE);
     if (mainForm_) {
         mainForm_->Show(SW_SHOW);
         SetForegroundWindow(mainForm_->Handle());
     }
-}
-
-LRESULT CALLBACK FormsApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* application = WindowObject<FormsApplication>(window, message, lParam);
-    if (!application)
-        return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCCREATE)
-        application->window_ = window;  // known before CreateWindowEx returns
-    LRESULT result = 0;
-    application->Guarded([&] { result = application->HandleMessage(message, wParam, lParam); });
-    return result;
 }
 
 LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -238,14 +226,14 @@ LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             mainForm_->Close();
         return 0;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefWindowProcA(Handle(), message, wParam, lParam);
 }
 
 void FormsApplication::OnActivateApp(bool active)
 {
     active_ = active;
     if (!active)
-        PostMessageA(window_, DeactivateNotice, 0, 0);
+        PostMessageA(Handle(), DeactivateNotice, 0, 0);
 }
 
 void FormsApplication::OnDeactivateNotice()
@@ -258,7 +246,7 @@ void FormsApplication::OnDeactivateNotice()
 
 LRESULT FormsApplication::OnSysCommand(WPARAM command, LPARAM lParam)
 {
-    switch (command & 0xFFF0) {
+    switch (GET_SC_WPARAM(command)) {
     case SC_MINIMIZE:
         Minimize();
         return 0;
@@ -266,5 +254,5 @@ LRESULT FormsApplication::OnSysCommand(WPARAM command, LPARAM lParam)
         Restore();
         return 0;
     }
-    return DefWindowProcA(window_, WM_SYSCOMMAND, command, lParam);
+    return DefWindowProcA(Handle(), WM_SYSCOMMAND, command, lParam);
 }

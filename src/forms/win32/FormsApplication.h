@@ -4,33 +4,19 @@
 // the forms, the activation state, the message loop and the exception box.
 
 #include "forms/Forms.h"
+#include "forms/win32/FormOwner.h"
+#include "forms/win32/FormsForm.h"
+#include "forms/win32/WindowObject.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <vector>
 
-class FormsForm;
-class FormsApplicationEvents;
-
-// The framework object a window of the framework belongs to: handed over as
-// the creation parameter, kept with the window from WM_NCCREATE on and found
-// again for every later message; null before that.
-template <class Object>
-Object* WindowObject(HWND window, UINT message, LPARAM lParam)
-{
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-    return reinterpret_cast<Object*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-class FormsApplication : public TFormsApplication, public TObject {
+class FormsApplication : public TFormsApplication, public TObject, public FormOwner, public WindowObject {
 public:
     FormsApplication(HINSTANCE instance, DesktopServices& desktop);
     ~FormsApplication() override;
-    FormsApplication(const FormsApplication&) = delete;
-    FormsApplication& operator=(const FormsApplication&) = delete;
 
     // TApplication
     bool Active() const override { return active_; }
@@ -43,30 +29,16 @@ public:
     void SetTitle(const AnsiString& title) override;
     void Run() override;
 
-    HWND Handle() const { return window_; }
-    HINSTANCE Instance() const { return instance_; }
     FormsForm* MainForm() const { return mainForm_; }
 
-    // The whole application goes to and comes back from the taskbar.
-    void Minimize();
-    void Restore();
-    // Posts the quit message that ends Run.
-    void Terminate() { PostQuitMessage(0); }
-
-    // Runs a handler from window-message processing: an error it raises is
-    // shown in the exception box and the loop goes on.
-    template <class Handler>
-    void Guarded(Handler handler)
-    {
-        try {
-            handler();
-        } catch (const Exception& error) {
-            ShowException(error);
-        }
-    }
-
-    void AddApplicationEvents(FormsApplicationEvents* events);
-    void RemoveApplicationEvents(FormsApplicationEvents* events);
+    // FormOwner
+    HINSTANCE Instance() const override { return instance_; }
+    HWND ApplicationWindow() const override { return Handle(); }
+    bool IsMainForm(const FormsForm& form) const override { return &form == mainForm_; }
+    void Terminate() override { PostQuitMessage(0); }
+    void Minimize() override;
+    void AddApplicationEvents(FormsApplicationEvents* events) override;
+    void RemoveApplicationEvents(FormsApplicationEvents* events) override;
 
 protected:
     std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable& methods) override;
@@ -79,18 +51,18 @@ private:
         std::function<void()> destroy;
     };
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnActivateApp(bool active);
     void OnDeactivateNotice();
     LRESULT OnSysCommand(WPARAM command, LPARAM lParam);
     void ShowMainForm();
+    // The whole application comes back from the taskbar.
+    void Restore();
     // Offers a message to every OnMessage handler; true when one handled it.
     bool OfferMessage(MSG& msg);
 
     HINSTANCE instance_;
     DesktopServices& desktop_;
-    HWND window_ = nullptr;
     bool active_ = true;
     std::unique_ptr<TClipboard> clipboard_;
     std::vector<OwnedForm> forms_;

@@ -1,7 +1,7 @@
 #include "forms/win32/Win32Clipboard.h"
 
 #include "forms/Exception.h"
-#include "Texts.h"
+#include "forms/FormsTexts.h"
 
 #include <cstring>
 
@@ -47,7 +47,7 @@ bool Win32Clipboard::HasFormat(unsigned format)
 void Win32Clipboard::Open()
 {
     if (!OpenClipboard(owner_))
-        throw Exception(Texts::ErrorClipboardOpen);
+        throw Exception(FormsTexts::ErrorClipboardOpen);
 }
 
 void Win32Clipboard::Clear()
@@ -66,7 +66,7 @@ void Win32Clipboard::SetAsText(const AnsiString& text)
     // A copy that cannot be made is reported, not passed off as done; the
     // clipboard keeps what it held.
     if (!bytes)
-        throw Exception(Texts::ErrorOutOfMemory);
+        throw Exception(FormsTexts::ErrorOutOfMemory);
     std::memcpy(bytes, text.c_str(), text.size() + 1);
     GlobalUnlock(block.Get());
     EmptyClipboard();

@@ -17,7 +17,7 @@ public:
     void SetAsText(const AnsiString& text) override;
 
 private:
-    // Opens the clipboard for the owner; throws Exception(Texts::ErrorClipboardOpen)
+    // Opens the clipboard for the owner; throws Exception(FormsTexts::ErrorClipboardOpen)
     // when another program holds it open.
     void Open();
 

@@ -3,7 +3,9 @@
 // exception box.
 #include "forms/win32/FormsApplication.h"
 #include "forms/win32/FormsControls.h"
+#include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
+#include "support/ExpectedTexts.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
@@ -152,41 +154,25 @@ struct ControlLayout {
 
 const ControlLayout controlLayouts[] = {
     {"Memo1", "Edit", 4, 44, 341, 65, ""},
-    // [Print]キー押下でフォアグランドウィンドウの情報を取得
-    {"CheckBox2", "Button", 4, 22, 341, 17,
-     "\x5b\x50\x72\x69\x6e\x74\x5d\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89"
-     "\x83\x93\x83\x68\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe"},
-    // [Shift]キー押下でフォアグランドウィンドウの情報を取得
-    {"CheckBox1", "Button", 4, 4, 341, 17,
-     "\x5b\x53\x68\x69\x66\x74\x5d\x83\x4c\x81\x5b\x89\x9f\x89\xba\x82\xc5\x83\x74\x83\x48\x83\x41\x83\x4f\x83\x89"
-     "\x83\x93\x83\x68\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xcc\x8f\xee\x95\xf1\x82\xf0\x8e\xe6\x93\xbe"},
+    {"CheckBox2", "Button", 4, 22, 341, 17, ExpectedTexts::CaptionPrintTrigger},
+    {"CheckBox1", "Button", 4, 4, 341, 17, ExpectedTexts::CaptionShiftTrigger},
     {"Button1", "Button", 192, 116, 73, 20, "&Copy"},
     {"Button2", "Button", 272, 116, 73, 20, "&Exit"},
 };
 
-constexpr char MsGothic[] = "\x82\x6C\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4E";  // ＭＳ ゴシック
-
-int SystemDpi()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
+int SystemDpi() { return GetDeviceCaps(ScreenDC().Get(), LOGPIXELSY); }
 
 int RoundedQuotient(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
 
 // The text height the system gives the form's face at this font height.
 int MeasuredTextHeight(int fontHeight)
 {
-    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, MsGothic);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
+    const OwnedFont font(CreateFontA(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                                     ExpectedTexts::FontMsGothic));
+    ScreenDC screen;
+    SelectedObject selected(screen.Get(), font.Get());
     SIZE size{};
-    GetTextExtentPoint32A(screen, "0", 1, &size);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(font);
+    GetTextExtentPoint32A(screen.Get(), "0", 1, &size);
     return size.cy;
 }
 
@@ -251,7 +237,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
         EXPECT_EQ(font.lfHeight, fontHeight);
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
-        EXPECT_STREQ(font.lfFaceName, MsGothic);
+        EXPECT_STREQ(font.lfFaceName, ExpectedTexts::FontMsGothic);
     }
 
     const LONG checkBox = GetWindowLongA(Control("CheckBox1"), GWL_STYLE) & BS_TYPEMASK;

@@ -2,6 +2,8 @@
 // (clipboard_holder.exe) standing for another program.
 #include "forms/Exception.h"
 #include "forms/win32/Win32Clipboard.h"
+#include "support/ChildProcess.h"
+#include "support/ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,73 +13,23 @@
 
 namespace {
 
-// "The clipboard cannot be opened" (iconv -f UTF-8 -t CP932).
-const std::string ClipboardError =
-    "\x83\x4e\x83\x8a\x83\x62\x83\x76\x83\x7b\x81\x5b\x83\x68\x82\xf0\x8a\x4a\x82\xad"
-    "\x82\xb1\x82\xc6\x82\xaa\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1";
-
 constexpr DWORD WaitLimit = 15000;  // ms; a bound, not a pause
 
-// Waits for the object, at most the limit, handling this thread's messages
-// meanwhile: another process emptying the clipboard sends the owner window
-// WM_DESTROYCLIPBOARD and waits for the answer.
-bool WaitFor(HANDLE object)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= WaitLimit)
-            return false;
-        const DWORD result = MsgWaitForMultipleObjects(1, &object, FALSE, WaitLimit - elapsed, QS_ALLINPUT);
-        if (result == WAIT_OBJECT_0)
-            return true;
-        if (result != WAIT_OBJECT_0 + 1)
-            return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-    }
-}
-
-std::string HolderPath()
+// clipboard_holder.exe, beside this test, with the given arguments.
+std::string HolderCommand(const std::string& arguments)
 {
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string self(path, length);
-    return self.substr(0, self.find_last_of('\\') + 1) + "clipboard_holder.exe";
-}
-
-// Starts clipboard_holder.exe with the given arguments.
-PROCESS_INFORMATION StartHolder(const std::string& arguments)
-{
-    std::string commandLine = "\"" + HolderPath() + "\" " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        ADD_FAILURE() << "cannot start " << commandLine << ", error " << GetLastError();
-    return process;
-}
-
-// Waits (bounded) for the holder to end and gives its exit code.
-DWORD Finish(PROCESS_INFORMATION& process)
-{
-    DWORD code = 0xFFFFFFFF;
-    if (WaitFor(process.hProcess))
-        GetExitCodeProcess(process.hProcess, &code);
-    else
-        TerminateProcess(process.hProcess, 99);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
+    const std::string self(path, length);
+    return "\"" + self.substr(0, self.find_last_of('\\') + 1) + "clipboard_holder.exe\" " + arguments;
 }
 
 // Another process puts a bitmap and a text on the clipboard and ends.
 void PutBitmapAndTextFromAnotherProcess()
 {
-    PROCESS_INFORMATION process = StartHolder("put");
-    ASSERT_EQ(Finish(process), 0u) << "the holder placed its bitmap and text";
+    ChildProcess holder(HolderCommand("put"));
+    ASSERT_TRUE(holder.Started()) << "cannot start clipboard_holder.exe";
+    ASSERT_EQ(holder.WaitForExit(WaitLimit), 0u) << "the holder placed its bitmap and text";
 }
 
 // Another process holds the clipboard open for the lifetime of this object.
@@ -86,14 +38,13 @@ public:
     HeldByAnotherProcess()
         : ready_(CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardReady")),
           release_(CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardRelease")),
-          process_(StartHolder("hold VeltaTestClipboardReady VeltaTestClipboardRelease"))
+          holder_(HolderCommand("hold VeltaTestClipboardReady VeltaTestClipboardRelease"))
     {
-        opened = WaitFor(ready_);
+        opened = WaitHandlingMessages([this] { return Signalled(ready_); }, WaitLimit);
     }
     ~HeldByAnotherProcess()
     {
-        if (process_.hProcess)
-            Release();
+        Release();
         CloseHandle(ready_);
         CloseHandle(release_);
     }
@@ -101,16 +52,14 @@ public:
     DWORD Release()
     {
         SetEvent(release_);
-        const DWORD code = Finish(process_);
-        process_ = {};
-        return code;
+        return holder_.WaitForExit(WaitLimit);
     }
     bool opened = false;
 
 private:
     HANDLE ready_;
     HANDLE release_;
-    PROCESS_INFORMATION process_;
+    ChildProcess holder_;
 };
 
 std::set<UINT> FormatsOnClipboard(HWND owner)
@@ -171,8 +120,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
                 clipboard.Clear();
                 ADD_FAILURE() << "Clear did not raise the error";
             } catch (const Exception& error) {
-                EXPECT_EQ(error.Message, ClipboardError);
-                EXPECT_EQ(error.Message, ClipboardError);
+                EXPECT_EQ(error.Message, ExpectedTexts::ErrorClipboardOpen);
             }
         }
         EXPECT_THROW(clipboard.SetAsText("replacement"), Exception);

@@ -1,0 +1,31 @@
+#pragma once
+// What a form needs of the application that owns it. The application
+// builds its forms and hands them keys; a form reaches back only through
+// this.
+
+#include "forms/Exception.h"
+
+#include <windows.h>
+
+class FormsForm;
+class FormsApplicationEvents;
+
+class FormOwner {
+public:
+    virtual HINSTANCE Instance() const = 0;
+    // The application window: the owner of every form's window.
+    virtual HWND ApplicationWindow() const = 0;
+    virtual bool IsMainForm(const FormsForm& form) const = 0;
+    // Shows the error in the application's exception box.
+    virtual void ShowException(const Exception& error) = 0;
+    // Posts the quit message that ends the message loop.
+    virtual void Terminate() = 0;
+    // The whole application goes to the taskbar.
+    virtual void Minimize() = 0;
+    // Application events are raised from their registration to their removal.
+    virtual void AddApplicationEvents(FormsApplicationEvents* events) = 0;
+    virtual void RemoveApplicationEvents(FormsApplicationEvents* events) = 0;
+
+protected:
+    ~FormOwner() = default;
+};

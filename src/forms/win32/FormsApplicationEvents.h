@@ -1,0 +1,20 @@
+#pragma once
+// The application-events component of a form in the Win32 form framework:
+// the application's events, raised for as long as the component exists.
+
+#include "forms/Forms.h"
+#include "forms/FormsResource.h"
+#include "forms/win32/FormOwner.h"
+
+class FormsApplicationEvents : public TApplicationEvents {
+public:
+    FormsApplicationEvents(FormOwner& owner, const FormObject& description, const TMethodTable& methods);
+    ~FormsApplicationEvents() override;
+    FormsApplicationEvents(const FormsApplicationEvents&) = delete;
+    FormsApplicationEvents& operator=(const FormsApplicationEvents&) = delete;
+    TNotifyEvent OnDeactivate;
+    TMessageEvent OnMessage;
+
+private:
+    FormOwner& owner_;
+};

@@ -1,0 +1,372 @@
+#include "forms/win32/FormsForm.h"
+
+#include "forms/FormsTexts.h"
+#include "forms/win32/FormsApplicationEvents.h"
+#include "forms/win32/FormsTimer.h"
+#include "forms/win32/ResourceValues.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+int SystemDpi()
+{
+    ScreenDC screen;
+    return GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
+}  // namespace
+
+FormsForm::FormsForm(FormOwner& owner, const char* className, const std::vector<FormObject>& resource,
+                     const TMethodTable& methods)
+    : owner_(owner)
+{
+    if (resource.empty() || resource.front().className != className)
+        ThrowFormResourceError();
+    const FormObject& form = resource.front();
+    BuildFont(form, SystemDpi());
+    try {
+        color_ = SystemColor(form.Identifier("Color"), COLOR_BTNFACE);
+        RegisterWindowClass(className);
+        CreateWindowFrame(className, form);
+        CreateComponents(resource, methods);
+    } catch (...) {
+        components_.clear();
+        DestroyObjectWindow();
+        throw;
+    }
+}
+
+FormsForm::~FormsForm()
+{
+    components_.clear();
+    // The window's last messages must not reach the components just freed.
+    DestroyObjectWindow();
+}
+
+// The font is scaled from the design resolution to the system's, and then
+// the layout by the font's text height over the design text height.
+void FormsForm::BuildFont(const FormObject& form, int dpi)
+{
+    const int designDpi = form.Integer("PixelsPerInch", dpi);
+    int height = form.Integer("Font.Height", -11);
+    if (dpi != designDpi)
+        height = ScaleRounded(height, dpi, designDpi);
+    LONG weight = FW_NORMAL;
+    BYTE italic = FALSE, underline = FALSE, strikeOut = FALSE;
+    for (const AnsiString& style : form.List("Font.Style")) {
+        if (style == "fsBold")
+            weight = FW_BOLD;
+        else if (style == "fsItalic")
+            italic = TRUE;
+        else if (style == "fsUnderline")
+            underline = TRUE;
+        else if (style == "fsStrikeOut")
+            strikeOut = TRUE;
+        else
+            ThrowFormResourceError();
+    }
+    font_ = OwnedFont(::CreateFontA(height, 0, 0, 0, weight, italic, underline, strikeOut,
+                                    Charset(form.Identifier("Font.Charset")), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, form.Text("Font.Name").c_str()));
+    fontColor_ = GetSysColor(SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT));
+    if (dpi == designDpi)
+        return;
+    ScreenDC screen;
+    SelectedObject selected(screen.Get(), font_.Get());
+    SIZE size{};
+    GetTextExtentPoint32A(screen.Get(), "0", 1, &size);
+    scaleNumerator_ = size.cy;
+    scaleDenominator_ = form.Integer("TextHeight", size.cy);
+}
+
+int FormsForm::Scaled(int value) const { return ScaleRounded(value, scaleNumerator_, scaleDenominator_); }
+
+void FormsForm::RegisterWindowClass(const char* className)
+{
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = owner_.Instance();
+    windowClass.hIcon = LoadIconA(owner_.Instance(), FormsTexts::MainIcon);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(color_);
+    windowClass.lpszClassName = className;
+    // A second form of the same class finds the class registered already.
+    RegisterClassExA(&windowClass);
+}
+
+void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
+{
+    DWORD style = WS_CLIPSIBLINGS | WS_CAPTION;
+    const AnsiString border = form.Identifier("BorderStyle");
+    if (border.empty() || border == "bsSizeable")
+        style |= WS_THICKFRAME;
+    else if (border != "bsSingle")
+        ThrowFormResourceError();
+    for (const AnsiString& icon : form.List("BorderIcons")) {
+        if (icon == "biSystemMenu")
+            style |= WS_SYSMENU;
+        else if (icon == "biMinimize")
+            style |= WS_MINIMIZEBOX;
+        else if (icon == "biMaximize")
+            style |= WS_MAXIMIZEBOX;
+        else
+            ThrowFormResourceError();
+    }
+    RECT frame{0, 0, Scaled(form.Integer("ClientWidth", 0)), Scaled(form.Integer("ClientHeight", 0))};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    const int left = form.Integer("Left", 0);
+    const int top = form.Integer("Top", 0);
+    const RECT bounds{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
+    if (!CreateObjectWindow(className, form.Text("Caption").c_str(), style, bounds, owner_.ApplicationWindow(),
+                            owner_.Instance()))
+        ThrowFormResourceError();
+}
+
+RECT FormsForm::ScaledBounds(const FormObject& description) const
+{
+    const int left = Scaled(description.Integer("Left", 0));
+    const int top = Scaled(description.Integer("Top", 0));
+    return {left, top, left + Scaled(description.Integer("Width", 0)), top + Scaled(description.Integer("Height", 0))};
+}
+
+void FormsForm::CreateComponents(const std::vector<FormObject>& resource, const TMethodTable& methods)
+{
+    // A control also joins the form's tab order and keyboard handling.
+    const auto control = [this](auto created) {
+        controls_.push_back(created.get());
+        return std::unique_ptr<TComponent>(std::move(created));
+    };
+    const HWND form = Handle();
+    const HFONT font = font_.Get();
+    // Control identifiers stay clear of IDOK and IDCANCEL.
+    int id = 100;
+    for (auto object = resource.begin() + 1; object != resource.end(); ++object, ++id) {
+        std::unique_ptr<TComponent> component;
+        const AnsiString& type = object->className;
+        if (type == "TMemo") {
+            component = control(std::make_unique<FormsMemo>(form, id, *object, ScaledBounds(*object), font));
+        } else if (type == "TCheckBox") {
+            component = control(std::make_unique<FormsCheckBox>(form, id, *object, ScaledBounds(*object), font));
+        } else if (type == "TButton") {
+            component = control(std::make_unique<FormsButton>(form, id, *object, ScaledBounds(*object), font, methods));
+        } else if (type == "TTimer") {
+            auto timer = std::make_unique<FormsTimer>(form, static_cast<UINT>(id), *object, methods);
+            timers_.push_back(timer.get());
+            component = std::move(timer);
+        } else if (type == "TApplicationEvents") {
+            component = std::make_unique<FormsApplicationEvents>(owner_, *object, methods);
+        } else {
+            ThrowFormResourceError();
+        }
+        components_.emplace_back(object->name, std::move(component));
+    }
+}
+
+TComponent& FormsForm::Component(const char* name)
+{
+    for (auto& entry : components_)
+        if (entry.first == name)
+            return *entry.second;
+    ThrowFormResourceError();
+}
+
+void FormsForm::SetTop(int top)
+{
+    RECT bounds{};
+    GetWindowRect(Handle(), &bounds);
+    SetWindowPos(Handle(), nullptr, bounds.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormsForm::SetLeft(int left)
+{
+    RECT bounds{};
+    GetWindowRect(Handle(), &bounds);
+    SetWindowPos(Handle(), nullptr, left, bounds.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The form allows closing; closing the main form ends the application.
+void FormsForm::Close()
+{
+    if (owner_.IsMainForm(*this))
+        owner_.Terminate();
+    else
+        Hide();
+}
+
+void FormsForm::ShowException(const Exception& error) { owner_.ShowException(error); }
+
+void FormsForm::Show(int showCommand)
+{
+    ShowWindow(Handle(), showCommand);
+    UpdateWindow(Handle());
+}
+
+void FormsForm::Hide()
+{
+    RememberFocus();
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+FormsControl* FormsForm::ControlOf(HWND window) const
+{
+    for (FormsControl* control : controls_)
+        if (control->Handle() == window)
+            return control;
+    return nullptr;
+}
+
+FormsTimer* FormsForm::TimerOf(UINT id) const
+{
+    for (FormsTimer* timer : timers_)
+        if (timer->Id() == id)
+            return timer;
+    return nullptr;
+}
+
+std::vector<FormsControl*> FormsForm::FocusableControls() const
+{
+    std::vector<FormsControl*> focusable;
+    for (FormsControl* control : controls_)
+        if (IsWindowVisible(control->Handle()) && IsWindowEnabled(control->Handle()))
+            focusable.push_back(control);
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const FormsControl* a, const FormsControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return focusable;
+}
+
+void FormsForm::RememberFocus()
+{
+    HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus))
+        focus_ = focus;
+}
+
+// Back to the control that last had the focus, or to the first in tab order.
+void FormsForm::RestoreFocus()
+{
+    if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_)) {
+        SetFocus(focus_);
+        return;
+    }
+    const auto focusable = FocusableControls();
+    if (!focusable.empty())
+        SetFocus(focusable.front()->Handle());
+}
+
+void FormsForm::MoveFocus(bool backwards)
+{
+    const auto focusable = FocusableControls();
+    if (focusable.empty())
+        return;
+    const auto count = static_cast<int>(focusable.size());
+    int current = -1;
+    for (int i = 0; i < count; ++i)
+        if (focusable[i]->Handle() == GetFocus())
+            current = i;
+    int next;
+    if (current < 0)
+        next = backwards ? count - 1 : 0;
+    else
+        next = (current + (backwards ? count - 1 : 1)) % count;
+    SetFocus(focusable[next]->Handle());
+}
+
+bool FormsForm::PressAccessKey(char key)
+{
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
+    if (letter == 0)
+        return false;
+    for (FormsControl* control : FocusableControls()) {
+        if (control->AccessKey() == letter) {
+            // Taken in the message loop, outside any window's message
+            // processing: the click's error still goes to the box.
+            Guarded([control] { control->PressAccessKey(); });
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormsForm::HandleKeyboard(const MSG& msg)
+{
+    if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd))
+        return false;
+    switch (msg.message) {
+    case WM_KEYDOWN:
+        switch (msg.wParam) {
+        case VK_TAB:
+            if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+                return false;
+            MoveFocus(GetKeyState(VK_SHIFT) < 0);
+            return true;
+        case VK_RETURN: {
+            // A focused button is pressed; elsewhere Enter does nothing (no default button).
+            FormsControl* focused = ControlOf(GetFocus());
+            if (auto* button = dynamic_cast<FormsButton*>(focused))
+                button->Click();
+            return true;
+        }
+        case VK_ESCAPE:
+            return true;  // no cancel button
+        }
+        return false;
+    case WM_SYSCHAR:
+        return PressAccessKey(static_cast<char>(msg.wParam));
+    case WM_CHAR: {
+        FormsControl* focused = ControlOf(GetFocus());
+        return focused && focused->TakesLetterAccessKeys() && PressAccessKey(static_cast<char>(msg.wParam));
+    }
+    }
+    return false;
+}
+
+LRESULT FormsForm::OnControlColor(HDC dc, HWND control)
+{
+    int color = color_;
+    if (auto* memo = dynamic_cast<FormsMemo*>(ControlOf(control)))
+        color = memo->BackgroundColor();
+    SetTextColor(dc, fontColor_);
+    SetBkColor(dc, GetSysColor(color));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
+}
+
+LRESULT FormsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (FormsControl* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+            control->OnCommand(HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (FormsTimer* timer = TimerOf(static_cast<UINT>(wParam)))
+            timer->Fire();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        return OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ACTIVATE:
+        // The form, not the system, keeps the focus inside it across activation.
+        if (LOWORD(wParam) == WA_INACTIVE)
+            RememberFocus();
+        else if (!HIWORD(wParam))
+            RestoreFocus();
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    case WM_SYSCOMMAND:
+        if (GET_SC_WPARAM(wParam) == SC_MINIMIZE && owner_.IsMainForm(*this)) {
+            owner_.Minimize();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    }
+    return DefWindowProcA(Handle(), message, wParam, lParam);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A form of the Win32 form framework: its top-level window, built from the
+// form resource with the components it describes, its font and scaling,
+// the focus within it and its keyboard interface.
+
+#include "forms/Forms.h"
+#include "forms/FormsResource.h"
+#include "forms/win32/FormOwner.h"
+#include "forms/win32/FormsControls.h"
+#include "forms/win32/GdiObjects.h"
+#include "forms/win32/WindowObject.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class FormsTimer;
+
+class FormsForm : public FormWindow, public WindowObject {
+public:
+    // Creates the window (hidden) and the components; throws Exception with
+    // the framework's message when the resource or a timer fails.
+    FormsForm(FormOwner& owner, const char* className, const std::vector<FormObject>& resource,
+              const TMethodTable& methods);
+    ~FormsForm() override;
+
+    TComponent& Component(const char* name) override;
+    void SetTop(int top) override;
+    void SetLeft(int left) override;
+    void Close() override;
+
+    void ShowException(const Exception& error) override;
+
+    void Show(int showCommand);
+    // Hides the window, remembering the control that had the focus.
+    void Hide();
+    // The keyboard interface of a form (tab order, access keys, Enter and
+    // Esc); true when the message was used up.
+    bool HandleKeyboard(const MSG& msg);
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void RegisterWindowClass(const char* className);
+    void CreateWindowFrame(const char* className, const FormObject& form);
+    void BuildFont(const FormObject& form, int dpi);
+    void CreateComponents(const std::vector<FormObject>& resource, const TMethodTable& methods);
+    RECT ScaledBounds(const FormObject& description) const;
+    int Scaled(int value) const;
+    FormsControl* ControlOf(HWND window) const;
+    FormsTimer* TimerOf(UINT id) const;
+    std::vector<FormsControl*> FocusableControls() const;
+    void MoveFocus(bool backwards);
+    bool PressAccessKey(char key);
+    void RememberFocus();
+    void RestoreFocus();
+    LRESULT OnControlColor(HDC dc, HWND control);
+
+    FormOwner& owner_;
+    OwnedFont font_;
+    COLORREF fontColor_ = 0;
+    int color_ = COLOR_BTNFACE;
+    int scaleNumerator_ = 1;    // the measured text height when scaling
+    int scaleDenominator_ = 1;  // the design text height when scaling
+    HWND focus_ = nullptr;      // the control that last had the focus
+    std::vector<std::pair<AnsiString, std::unique_ptr<TComponent>>> components_;
+    std::vector<FormsControl*> controls_;
+    std::vector<FormsTimer*> timers_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A window of the framework is an object: the one window procedure of the
+// framework's window classes finds the object a window was created for and
+// hands it each message, and an error a handler raises goes to the
+// application's exception box while the message loop goes on.
+
+#include "forms/Exception.h"
+
+#include <windows.h>
+
+class WindowObject {
+public:
+    WindowObject(const WindowObject&) = delete;
+    WindowObject& operator=(const WindowObject&) = delete;
+
+    HWND Handle() const { return window_; }
+
+    // Shows the error in the application's exception box and returns when the user closes it.
+    virtual void ShowException(const Exception& error) = 0;
+
+    // Runs a handler from window-message processing: an error it raises is
+    // shown in the exception box and the loop goes on.
+    template <class Handler>
+    void Guarded(Handler handler)
+    {
+        try {
+            handler();
+        } catch (const Exception& error) {
+            ShowException(error);
+        }
+    }
+
+protected:
+    WindowObject() = default;
+    ~WindowObject() = default;
+
+    // The window procedure of every window class the framework registers.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Creates the object's window; its messages reach HandleMessage from
+    // WM_NCCREATE on, before CreateWindowEx returns. False when it failed.
+    bool CreateObjectWindow(const char* className, const char* title, DWORD style, const RECT& bounds, HWND owner,
+                            HINSTANCE instance);
+    // Destroys the window; its last messages no longer reach the object.
+    void DestroyObjectWindow();
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+private:
+    HWND window_ = nullptr;
+};
