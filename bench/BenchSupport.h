@@ -75,6 +75,16 @@ inline void PrintRow(const char* figure, double value, double floor, const char*
     std::fflush(stdout);
 }
 
+// One row of a design that was not chosen: its figures, and instead of a
+// verdict the reason it lost to the chosen design's ratio.
+inline void PrintNotChosenRow(const char* figure, double value, double floor, const char* unit, double chosenRatio)
+{
+    const double ratio = floor > 0 ? value / floor : 0;
+    std::printf("| %s | %.2f %s | %.2f %s | %.2f | - | not chosen: %.2f against the framework memo's %.2f |\n",
+                figure, value, unit, floor, unit, ratio, ratio, chosenRatio);
+    std::fflush(stdout);
+}
+
 // Drains the thread's queue: paints, timers and whatever else is pending.
 inline void PumpMessages()
 {

@@ -100,21 +100,19 @@ private:
     mutable AnsiString shown_ = "\n";  // never a memo's text: the first read sets the control
 };
 
-void CaptureRow(const char* figure, TMemo& memo, DesktopServices& desktop)
+bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
 {
     CaptureForegroundInto(memo, desktop);
     if (!bench::WellFormedReport(memo.Text(), bench::ReportLabels)) {
         std::fprintf(stderr, "bench: the capture gave no well-formed report\n");
         std::exit(2);
     }
-    const auto c = bench::Compare(SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, bench::PumpMessages,
-                                  301, 10);
-    bench::PrintRow(figure, c.measured, c.floor, "us", 1.3);
+    return bench::Compare(SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, bench::PumpMessages, 301, 10);
 }
 
-void ChangedCaptureRow(const char* figure, TMemo& memo, DesktopServices& desktop, HWND target, long& step)
+bench::Comparison MeasureChangedCapture(TMemo& memo, DesktopServices& desktop, HWND target, long& step)
 {
-    const auto c = bench::Compare(
+    return bench::Compare(
         [&] {
             bench::ChangeTarget(target, ++step);
             SixQueries();
@@ -124,8 +122,9 @@ void ChangedCaptureRow(const char* figure, TMemo& memo, DesktopServices& desktop
             CaptureForegroundInto(memo, desktop);
         },
         bench::PumpMessages, 61, 5);
-    bench::PrintRow(figure, c.measured, c.floor, "us", 1.3);
 }
+
+double Ratio(const bench::Comparison& c) { return c.floor > 0 ? c.measured / c.floor : 0; }
 
 }  // namespace
 
@@ -137,7 +136,9 @@ int main()
     TFormVELTA& form = velta.Form();
 
     std::printf("| figure | Velta | floor | ratio | target | |\n|---|---|---|---|---|---|\n");
-    CaptureRow("one capture (memo rebuilt, sound excluded) vs the six system queries", *form.Memo1, velta.Desktop());
+    const auto capture = MeasureCapture(*form.Memo1, velta.Desktop());
+    bench::PrintRow("one capture (memo rebuilt, sound excluded) vs the six system queries", capture.measured,
+                    capture.floor, "us", 1.3);
 
     const HWND empty = EmptyTimerWindow();
     const auto emptyEvent = [&] { TimerEvent(empty, 1); };
@@ -176,12 +177,18 @@ int main()
                     withQueries.measured, withQueries.floor, "us", 1.2);
     LineByLineMemo lineByLine(velta.MemoHandle());
     KeptTextMemo keptText(velta.MemoHandle());
-    CaptureRow("line by line at the end (EM_REPLACESEL)", lineByLine, velta.Desktop());
-    CaptureRow("text kept, control set once when it differs", keptText, velta.Desktop());
+    const auto lines = MeasureCapture(lineByLine, velta.Desktop());
+    bench::PrintNotChosenRow("line by line at the end (EM_REPLACESEL)", lines.measured, lines.floor, "us",
+                             Ratio(capture));
+    const auto kept = MeasureCapture(keptText, velta.Desktop());
+    bench::PrintNotChosenRow("text kept, control set once when it differs", kept.measured, kept.floor, "us",
+                             Ratio(capture));
     long step = 0;
-    ChangedCaptureRow("framework memo, window changed (floor: change + six queries)", *form.Memo1, velta.Desktop(),
-                      target.Handle(), step);
-    ChangedCaptureRow("text kept, window changed (floor: change + six queries)", keptText, velta.Desktop(),
-                      target.Handle(), step);
+    const auto changed = MeasureChangedCapture(*form.Memo1, velta.Desktop(), target.Handle(), step);
+    bench::PrintRow("framework memo, window changed (floor: change + six queries)", changed.measured, changed.floor,
+                    "us", 1.3);
+    const auto keptChanged = MeasureChangedCapture(keptText, velta.Desktop(), target.Handle(), step);
+    bench::PrintNotChosenRow("text kept, window changed (floor: change + six queries)", keptChanged.measured,
+                             keptChanged.floor, "us", Ratio(changed));
     return 0;
 }
