@@ -56,16 +56,30 @@ std::string LongTitle(size_t length)
     return title.substr(0, length);
 }
 
+std::string Repeated(const std::string& text, int count)
+{
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
 {
+    const std::string hiragana = "\x82\xa0";  // あ
     const struct {
         const char* name;
         std::string title;
+        std::string shown;  // the title as the report shows it
     } cases[] = {
-        {"percent signs", "100% %s %d %%"},
-        {"2000 bytes", LongTitle(2000)},
+        {"percent signs", "100% %s %d %%", "100% %s %d %%"},
+        {"2000 bytes", LongTitle(2000), LongTitle(2000)},
         // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
-        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
+        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a",
+         "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a"},
+        // A line of its own would show a class name Velta never read.
+        {"line breaks", "Innocent\r\n\xb8\xd7\xbd\x96\xbc\t:Forged", "Innocent  \xb8\xd7\xbd\x96\xbc\t:Forged"},
+        // Cut at the limit, the line keeps whole characters: 508 of 509.
+        {"509 double-byte characters", Repeated(hiragana, 509), Repeated(hiragana, 508)},
     };
     // All targets stay open: each comes in front in turn.
     std::vector<std::unique_ptr<TargetWindow>> targets;
@@ -76,7 +90,7 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
         const HWND w = targets[i]->Handle();
         Front(w);
         HeldKey shift("shift");
-        EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].title, ClassName(w), WindowRect(w), ClientRect(w))))
+        EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].shown, ClassName(w), WindowRect(w), ClientRect(w))))
             << cases[i].name;
     }
 }
