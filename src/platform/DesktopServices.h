@@ -26,8 +26,10 @@ public:
     virtual void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) = 0;
 
     // Window actions.
-    virtual std::intptr_t SendMessageA(WindowHandle window, unsigned message,
-                                       std::uintptr_t wParam, std::intptr_t lParam) = 0;
+    // Queues the message and returns at once, so that a window whose thread
+    // does not answer never holds up this one; false when it was not queued.
+    virtual bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                              std::intptr_t lParam) = 0;
     virtual bool SetForegroundWindow(WindowHandle window) = 0;
 
     // Keyboard: negative while the key is down (now, or as of the current message).

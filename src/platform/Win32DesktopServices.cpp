@@ -82,10 +82,10 @@ void Win32DesktopServices::EnumWindows(WindowVisitor visitor, std::intptr_t para
     ::EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&enumeration));
 }
 
-std::intptr_t Win32DesktopServices::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                                 std::intptr_t lParam)
+bool Win32DesktopServices::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                        std::intptr_t lParam)
 {
-    return ::SendMessageA(ToHwnd(window), message, wParam, lParam);
+    return ::PostMessageA(ToHwnd(window), message, wParam, lParam) != FALSE;
 }
 
 bool Win32DesktopServices::SetForegroundWindow(WindowHandle window)

@@ -114,7 +114,7 @@ struct HandOverCase {
     bool runningWindow;
     bool hasOwner;
     bool ownerIconic;
-    bool expectRestore;      // SC_RESTORE sent to the owner
+    bool expectRestore;      // SC_RESTORE posted to the owner
     bool expectForeground;   // SetForegroundWindow on the running window
 };
 
@@ -142,14 +142,15 @@ TEST_F(StartUpTest, SecondStartHandsOverToTheRunningCopyAndEndsWithOne)
         EXPECT_TRUE(second.steps.empty());
         EXPECT_TRUE(other.heldMutexes.empty());
         EXPECT_EQ(other.CallCount(Call::ReleaseMutex), 0);
+        // Posted: a running copy that does not answer must not hold up this start.
         if (c.expectRestore) {
-            ASSERT_EQ(other.sent.size(), 1u);
-            EXPECT_EQ(other.sent[0].window, owner);
-            EXPECT_EQ(other.sent[0].message, win::MsgSysCommand);
-            EXPECT_EQ(other.sent[0].wParam, win::CmdRestore);
-            EXPECT_EQ(other.sent[0].lParam, 0);
+            ASSERT_EQ(other.posted.size(), 1u);
+            EXPECT_EQ(other.posted[0].window, owner);
+            EXPECT_EQ(other.posted[0].message, win::MsgSysCommand);
+            EXPECT_EQ(other.posted[0].wParam, win::CmdRestore);
+            EXPECT_EQ(other.posted[0].lParam, 0);
         } else {
-            EXPECT_TRUE(other.sent.empty());
+            EXPECT_TRUE(other.posted.empty());
         }
         EXPECT_EQ(other.broughtForward,
                   c.expectForeground ? std::vector<WindowHandle>{running} : std::vector<WindowHandle>{});

@@ -1,5 +1,7 @@
 // velta.exe as a process: the start show states, the hand-over of a second
 // start to the running copy, and the exit codes.
+#include "support/UnansweringWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,6 +17,18 @@ std::string VeltaPath()
         if (c == '/')
             c = '\\';
     return path;
+}
+
+// Waits up to ten seconds for the condition; true when it came to hold.
+template <typename Condition>
+bool WaitFor(Condition condition)
+{
+    for (int waited = 0; waited < 10000; waited += 50) {
+        if (condition())
+            return true;
+        Sleep(50);
+    }
+    return condition();
 }
 
 // Starts velta.exe and waits for it to end; returns its exit code.
@@ -122,8 +136,8 @@ TEST(VeltaStartTest, MinimisedStartWithoutActivationStartsOnTheTaskbarAndASecond
     EXPECT_EQ(GetForegroundWindow(), before);
 
     EXPECT_EQ(SecondStart(), 1u);
-    EXPECT_FALSE(IsIconic(velta.ApplicationWindow()));
-    EXPECT_TRUE(IsWindowVisible(velta.Window()));
+    // The restore is posted: it arrives when the running copy takes it.
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(velta.ApplicationWindow()) && IsWindowVisible(velta.Window()); }));
     EXPECT_EQ(velta.Close(), 0u);
 }
 
@@ -142,6 +156,23 @@ TEST(VeltaStartTest, SecondStartBringsTheRunningCopyForwardAndEndsWithOne)
     EXPECT_EQ(GetForegroundWindow(), velta.Window());
     DestroyWindow(other);
     EXPECT_EQ(velta.Close(), 0u);
+}
+
+// A first copy that has stopped answering must not hold up a second start.
+TEST(VeltaStartTest, SecondStartBehindAFirstCopyThatDoesNotAnswerEndsWithOneAtOnce)
+{
+    UnansweringWindow first("velta", 5000);
+    ASSERT_TRUE(first.started);
+    const HWND form = first.Find("TFormVELTA");
+    ASSERT_NE(form, nullptr);
+    const HWND application = GetWindow(form, GW_OWNER);
+    ASSERT_TRUE(IsIconic(application));
+
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(SecondStart(), 1u);
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, 2000u) << "the second start waited for the first copy to answer";
+    EXPECT_TRUE(WaitFor([application] { return !IsIconic(application); })) << "restored once it answers";
 }
 
 }  // namespace

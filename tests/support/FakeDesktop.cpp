@@ -122,16 +122,16 @@ void FakeDesktop::EnumWindows(WindowVisitor visitor, std::intptr_t parameter)
             return;
 }
 
-std::intptr_t FakeDesktop::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                        std::intptr_t lParam)
+bool FakeDesktop::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam)
 {
-    if (!Enter(Call::SendMessageA))
-        return 0;
-    sent.push_back({window, message, wParam, lParam});
-    FakeWindow* w = Find(window);
-    if (w && message == win::MsgSysCommand && wParam == win::CmdRestore)
+    FakeWindow* w = Enter(Call::PostMessageA) ? Find(window) : nullptr;
+    if (!w)
+        return false;
+    posted.push_back({window, message, wParam, lParam});
+    if (message == win::MsgSysCommand && wParam == win::CmdRestore)
         w->iconic = false;
-    return 0;
+    return true;
 }
 
 bool FakeDesktop::SetForegroundWindow(WindowHandle window)

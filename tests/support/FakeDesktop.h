@@ -14,7 +14,7 @@
 
 enum class Call {
     GetForegroundWindow, GetWindowTextA, GetClassNameA, GetWindowRect, GetClientRect,
-    FindWindowA, GetWindow, IsIconic, EnumWindows, SendMessageA, SetForegroundWindow,
+    FindWindowA, GetWindow, IsIconic, EnumWindows, PostMessageA, SetForegroundWindow,
     GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex, PlaySoundA,
     IsDBCSLeadByte, AnsiLowerCase, FileExists, GetSystemDirectoryA, StartProgram,
 };
@@ -28,7 +28,7 @@ struct FakeWindow {
     bool iconic = false;
 };
 
-struct SentMessage {
+struct PostedMessage {
     WindowHandle window;
     unsigned message;
     std::uintptr_t wParam;
@@ -62,7 +62,7 @@ public:
     std::vector<Call> calls;
     std::vector<std::string> sounds;
     std::vector<StartedProgram> started;
-    std::vector<SentMessage> sent;
+    std::vector<PostedMessage> posted;  // taken by the window's thread at once
     std::vector<WindowHandle> broughtForward;
 
     WindowHandle AddWindow(const FakeWindow& window);
@@ -79,8 +79,8 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
-    std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam) override;
+    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                      std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;
     short GetKeyState(int key) override;

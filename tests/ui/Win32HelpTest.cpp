@@ -2,6 +2,7 @@
 // beside the executable, and a second F1 finds that Notepad again.
 #include "platform/Win32Clipboard.h"
 #include "platform/Win32DesktopServices.h"
+#include "support/UnansweringWindow.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
@@ -180,10 +181,28 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     ASSERT_TRUE(IsIconic(notepad));
     PressF1();
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
-    EXPECT_FALSE(IsIconic(notepad)) << "the minimised help is restored";
+    EXPECT_TRUE(WaitFor([notepad] { return !IsIconic(notepad); })) << "the minimised help is restored";
 
     Sleep(1000);  // time enough for a wrongly started second Notepad to show
     EXPECT_EQ(NotepadWindows().size(), 1u);
+}
+
+// A hung Notepad, or any program naming a window so, must not stop the tool.
+TEST_F(Win32HelpTest, F1RestoresAMinimisedHelpNotepadThatDoesNotAnswerWithoutWaitingForIt)
+{
+    UnansweringWindow notepad("notepad", 4000);
+    ASSERT_TRUE(notepad.started);
+    const HWND window = notepad.Find("Notepad");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(IsIconic(window));
+
+    const DWORD start = GetTickCount();
+    PressF1();
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, 1000u) << "F1 waited for the Notepad to answer";
+    EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(window));
+    EXPECT_TRUE(WaitFor([window] { return !IsIconic(window); })) << "restored once it answers";
+    EXPECT_EQ(NotepadWindows().size(), 1u) << "no Notepad started beside it";
 }
 
 TEST_F(Win32HelpTest, MissingHelpFileStartsNothing)
