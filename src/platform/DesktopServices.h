@@ -41,6 +41,25 @@ public:
     virtual unsigned long GetLastError() = 0;
     virtual void ReleaseMutex(ObjectHandle mutex) = 0;
 
+    // The clipboard. Opening fails while another program holds it open;
+    // testing for a format needs no opening.
+    virtual bool IsClipboardFormatAvailable(unsigned format) = 0;
+    virtual bool OpenClipboard(WindowHandle owner) = 0;
+    virtual void EmptyClipboard() = 0;
+    // The open clipboard takes the block over; false when it did not.
+    virtual bool SetClipboardData(unsigned format, MemoryHandle block) = 0;
+    virtual void CloseClipboard() = 0;
+    // A movable, shareable memory block holding the text and its NUL; null
+    // when there is no memory for it.
+    virtual MemoryHandle CopyToGlobalMemory(const AnsiString& text) = 0;
+    virtual void GlobalFree(MemoryHandle block) = 0;
+
+    // Time: milliseconds since the system started, wrapping around; and a
+    // pause during which the messages other programs send to this thread's
+    // windows are still answered, so that none of them waits on us.
+    virtual unsigned long GetTickCount() = 0;
+    virtual void Pause(unsigned long milliseconds) = 0;
+
     // Plays a wave resource of the executable, synchronously.
     virtual void PlaySoundA(const char* resourceName) = 0;
 

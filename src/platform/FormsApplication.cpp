@@ -1,9 +1,9 @@
 #include "platform/FormsApplication.h"
 
+#include "platform/FormsClipboard.h"
 #include "platform/FormsControls.h"
 #include "platform/FormsResource.h"
 #include "platform/Texts.h"
-#include "platform/Win32Clipboard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,7 +64,7 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    clipboard_ = std::make_unique<Win32Clipboard>(window_);
+    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(window_));
 }
 
 FormsApplication::~FormsApplication()

@@ -22,6 +22,15 @@ public:
     ObjectHandle CreateMutexA(const char* name) override;
     unsigned long GetLastError() override;
     void ReleaseMutex(ObjectHandle mutex) override;
+    bool IsClipboardFormatAvailable(unsigned format) override;
+    bool OpenClipboard(WindowHandle owner) override;
+    void EmptyClipboard() override;
+    bool SetClipboardData(unsigned format, MemoryHandle block) override;
+    void CloseClipboard() override;
+    MemoryHandle CopyToGlobalMemory(const AnsiString& text) override;
+    void GlobalFree(MemoryHandle block) override;
+    unsigned long GetTickCount() override;
+    void Pause(unsigned long milliseconds) override;
     void PlaySoundA(const char* resourceName) override;
     bool IsDBCSLeadByte(unsigned char byte) override;
     AnsiString AnsiLowerCase(const AnsiString& text) override;

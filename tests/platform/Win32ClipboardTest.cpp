@@ -1,7 +1,8 @@
 // The clipboard component on the real clipboard, with a second process
 // (clipboard_holder.exe) standing for another program.
 #include "platform/Exception.h"
-#include "platform/Win32Clipboard.h"
+#include "platform/FormsClipboard.h"
+#include "platform/Win32DesktopServices.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -151,13 +152,14 @@ protected:
     }
     void TearDown() override { DestroyWindow(owner); }
 
+    Win32DesktopServices desktop;
     HWND owner = nullptr;
 };
 
 TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
 {
     PutBitmapAndTextFromAnotherProcess();
-    Win32Clipboard clipboard(owner);
+    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     {
         HeldByAnotherProcess held;
         ASSERT_TRUE(held.opened);
@@ -185,7 +187,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
 TEST_F(Win32ClipboardTest, ClearDropsEveryFormat)
 {
     PutBitmapAndTextFromAnotherProcess();
-    Win32Clipboard clipboard(owner);
+    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     ASSERT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "a bitmap placed by another process is seen";
     clipboard.Clear();
     EXPECT_FALSE(clipboard.HasFormat(CF_BITMAP));
@@ -204,7 +206,7 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
     };
     for (const std::string& text : texts) {
         PutBitmapAndTextFromAnotherProcess();
-        Win32Clipboard clipboard(owner);
+        FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
         clipboard.SetAsText(text);
         EXPECT_EQ(TextBlockOnClipboard(owner), text + '\0') << "text of " << text.size() << " bytes";
         const std::set<UINT> formats = FormatsOnClipboard(owner);

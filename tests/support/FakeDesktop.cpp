@@ -191,6 +191,73 @@ void FakeDesktop::ReleaseMutex(ObjectHandle mutex)
         heldMutexes.erase(held);
 }
 
+bool FakeDesktop::IsClipboardFormatAvailable(unsigned format)
+{
+    return Enter(Call::IsClipboardFormatAvailable) && clipboardFormats.count(format) != 0;
+}
+
+// Fails, as when another program holds the clipboard, while listed.
+bool FakeDesktop::OpenClipboard(WindowHandle owner)
+{
+    if (!Enter(Call::OpenClipboard) || clipboardOpenFor)
+        return false;
+    clipboardOpenFor = owner ? owner : reinterpret_cast<WindowHandle>(-1);
+    return true;
+}
+
+void FakeDesktop::EmptyClipboard()
+{
+    if (Enter(Call::EmptyClipboard) && clipboardOpenFor) {
+        clipboardFormats.clear();
+        clipboardText.clear();
+    }
+}
+
+bool FakeDesktop::SetClipboardData(unsigned format, MemoryHandle block)
+{
+    if (!Enter(Call::SetClipboardData) || !clipboardOpenFor || memoryBlocks.count(block) == 0)
+        return false;
+    clipboardFormats.insert(format);
+    if (format == win::FormatText)
+        clipboardText = memoryBlocks[block];
+    memoryBlocks.erase(block);
+    return true;
+}
+
+void FakeDesktop::CloseClipboard()
+{
+    if (Enter(Call::CloseClipboard))
+        clipboardOpenFor = nullptr;
+}
+
+MemoryHandle FakeDesktop::CopyToGlobalMemory(const AnsiString& text)
+{
+    if (!Enter(Call::CopyToGlobalMemory))
+        return nullptr;
+    const auto block = reinterpret_cast<MemoryHandle>(nextHandle_);
+    nextHandle_ += 0x10;
+    memoryBlocks[block] = text + '\0';
+    return block;
+}
+
+void FakeDesktop::GlobalFree(MemoryHandle block)
+{
+    if (Enter(Call::GlobalFree))
+        memoryBlocks.erase(block);
+}
+
+unsigned long FakeDesktop::GetTickCount()
+{
+    Enter(Call::GetTickCount);
+    return tickCount;
+}
+
+void FakeDesktop::Pause(unsigned long milliseconds)
+{
+    Enter(Call::Pause);
+    tickCount += milliseconds;
+}
+
 void FakeDesktop::PlaySoundA(const char* resourceName)
 {
     if (Enter(Call::PlaySoundA))

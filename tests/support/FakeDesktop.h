@@ -1,7 +1,7 @@
 #pragma once
 // A desktop in memory for the portable tests: windows, keys, a foreground
-// window and a clipboard, any of whose calls can be made to fail, with a
-// record of the sounds played and the programs started.
+// window, a clipboard and a clock, any of whose calls can be made to fail,
+// with a record of the sounds played and the programs started.
 
 #include "platform/Components.h"
 #include "platform/DesktopServices.h"
@@ -15,7 +15,9 @@
 enum class Call {
     GetForegroundWindow, GetWindowTextA, GetClassNameA, GetWindowRect, GetClientRect,
     FindWindowA, GetWindow, IsIconic, EnumWindows, PostMessageA, SetForegroundWindow,
-    GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex, PlaySoundA,
+    GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex,
+    IsClipboardFormatAvailable, OpenClipboard, EmptyClipboard, SetClipboardData, CloseClipboard,
+    CopyToGlobalMemory, GlobalFree, GetTickCount, Pause, PlaySoundA,
     IsDBCSLeadByte, AnsiLowerCase, FileExists, GetSystemDirectoryA, StartProgram,
 };
 
@@ -52,6 +54,15 @@ public:
     std::vector<std::string> heldMutexes;
     unsigned long lastError = 0;
     AnsiString systemDirectory = "C:\\windows\\system32";
+    // The clipboard: its formats, the text placed as CF_TEXT, the window it
+    // is open for (null while closed), and the memory blocks handed out and
+    // neither freed nor taken by the clipboard.
+    std::set<unsigned> clipboardFormats;
+    AnsiString clipboardText;
+    WindowHandle clipboardOpenFor = nullptr;
+    std::map<MemoryHandle, AnsiString> memoryBlocks;
+    // The clock; only Pause moves it on.
+    unsigned long tickCount = 1000;
 
     // Calls that fail (each as the system reports a failure) while listed.
     std::set<Call> failing;
@@ -87,6 +98,15 @@ public:
     ObjectHandle CreateMutexA(const char* name) override;
     unsigned long GetLastError() override;
     void ReleaseMutex(ObjectHandle mutex) override;
+    bool IsClipboardFormatAvailable(unsigned format) override;
+    bool OpenClipboard(WindowHandle owner) override;
+    void EmptyClipboard() override;
+    bool SetClipboardData(unsigned format, MemoryHandle block) override;
+    void CloseClipboard() override;
+    MemoryHandle CopyToGlobalMemory(const AnsiString& text) override;
+    void GlobalFree(MemoryHandle block) override;
+    unsigned long GetTickCount() override;
+    void Pause(unsigned long milliseconds) override;
     void PlaySoundA(const char* resourceName) override;
     bool IsDBCSLeadByte(unsigned char byte) override;
     AnsiString AnsiLowerCase(const AnsiString& text) override;

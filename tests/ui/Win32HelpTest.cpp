@@ -1,6 +1,6 @@
 // F1's help on the real desktop: the system's Notepad opens the help file
 // beside the executable, and a second F1 finds that Notepad again.
-#include "platform/Win32Clipboard.h"
+#include "platform/FormsClipboard.h"
 #include "platform/Win32DesktopServices.h"
 #include "support/UnansweringWindow.h"
 #include "ui/HelpKey.h"
@@ -20,7 +20,10 @@ const std::string JapaneseTitle = "velta.txt - \x83\x81\x83\x82\x92\xA0";  // "v
 // The application object as the help sees it: active, run from ExeName.
 class HelpApplication : public TApplication {
 public:
-    explicit HelpApplication(const AnsiString& exeName) : exeName_(exeName), clipboard_(nullptr) {}
+    HelpApplication(const AnsiString& exeName, DesktopServices& desktop)
+        : exeName_(exeName), clipboard_(desktop, nullptr)
+    {
+    }
     bool Active() const override { return true; }
     AnsiString ExeName() const override { return exeName_; }
     void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
@@ -28,7 +31,7 @@ public:
 
 private:
     AnsiString exeName_;
-    Win32Clipboard clipboard_;
+    FormsClipboard clipboard_;
 };
 
 std::string ClassName(HWND window)
@@ -153,7 +156,7 @@ protected:
 
     void PressF1()
     {
-        HelpApplication application(exeName_);
+        HelpApplication application(exeName_, desktop_);
         OpenHelp(application, desktop_);
     }
 

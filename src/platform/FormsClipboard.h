@@ -1,13 +1,13 @@
 #pragma once
-// The system clipboard, opened for the application's window.
+// The clipboard component: the system clipboard, opened for the
+// application's window.
 
 #include "platform/Components.h"
+#include "platform/DesktopServices.h"
 
-#include <windows.h>
-
-class Win32Clipboard : public TClipboard {
+class FormsClipboard : public TClipboard {
 public:
-    explicit Win32Clipboard(HWND owner);
+    FormsClipboard(DesktopServices& desktop, WindowHandle owner);
 
     // Asks the system without opening the clipboard, so it never fails.
     bool HasFormat(unsigned format) override;
@@ -21,5 +21,6 @@ private:
     // when another program holds it open.
     void Open();
 
-    HWND owner_;
+    DesktopServices& desktop_;
+    WindowHandle owner_;
 };
