@@ -57,7 +57,7 @@ public:
     // Time: milliseconds since the system started, wrapping around; and a
     // pause during which the messages other programs send to this thread's
     // windows are still answered, so that none of them waits on us.
-    virtual unsigned long GetTickCount() = 0;
+    virtual std::uint32_t GetTickCount() = 0;
     virtual void Pause(unsigned long milliseconds) = 0;
 
     // Plays a wave resource of the executable, synchronously.

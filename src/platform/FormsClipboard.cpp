@@ -3,7 +3,15 @@
 #include "platform/Exception.h"
 #include "platform/Texts.h"
 
+#include <cstdint>
+
 namespace {
+
+// A program that writes the clipboard holds it open until it has placed
+// all its formats, a screenshot tool several: an opening that finds it held
+// is tried again in short steps for about a quarter of a second.
+constexpr std::uint32_t OpenWaitMs = 250;
+constexpr unsigned long OpenRetryMs = 15;
 
 // Closes the clipboard however the operation that opened it ends.
 class OpenedClipboard {
@@ -48,8 +56,12 @@ bool FormsClipboard::HasFormat(unsigned format) { return desktop_.IsClipboardFor
 
 void FormsClipboard::Open()
 {
-    if (!desktop_.OpenClipboard(owner_))
-        throw Exception(Texts::ErrorClipboardOpen);
+    const std::uint32_t start = desktop_.GetTickCount();
+    while (!desktop_.OpenClipboard(owner_)) {
+        if (desktop_.GetTickCount() - start >= OpenWaitMs)
+            throw Exception(Texts::ErrorClipboardOpen);
+        desktop_.Pause(OpenRetryMs);
+    }
 }
 
 void FormsClipboard::Clear()
@@ -69,6 +81,8 @@ void FormsClipboard::SetAsText(const AnsiString& text)
     if (!block.Get())
         throw Exception(Texts::ErrorOutOfMemory);
     desktop_.EmptyClipboard();
-    if (desktop_.SetClipboardData(win::FormatText, block.Get()))
-        block.HandOver();
+    // The clipboard is empty by now: a text it did not take is no Copy done.
+    if (!desktop_.SetClipboardData(win::FormatText, block.Get()))
+        throw Exception(Texts::ErrorClipboardOpen);
+    block.HandOver();
 }

@@ -13,12 +13,13 @@ public:
     bool HasFormat(unsigned format) override;
     // Drops every format on the clipboard.
     void Clear() override;
-    // Replaces the clipboard's content with the text as CF_TEXT.
+    // Replaces the clipboard's content with the text as CF_TEXT; a text the
+    // clipboard does not take raises the same error as one it cannot open.
     void SetAsText(const AnsiString& text) override;
 
 private:
     // Opens the clipboard for the owner; throws Exception(Texts::ErrorClipboardOpen)
-    // when another program holds it open.
+    // when another program holds it open for longer than a moment.
     void Open();
 
     DesktopServices& desktop_;

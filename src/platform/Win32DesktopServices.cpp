@@ -140,7 +140,7 @@ MemoryHandle Win32DesktopServices::CopyToGlobalMemory(const AnsiString& text)
 
 void Win32DesktopServices::GlobalFree(MemoryHandle block) { ::GlobalFree(ToHglobal(block)); }
 
-unsigned long Win32DesktopServices::GetTickCount() { return ::GetTickCount(); }
+std::uint32_t Win32DesktopServices::GetTickCount() { return ::GetTickCount(); }
 
 void Win32DesktopServices::Pause(unsigned long milliseconds)
 {

@@ -29,7 +29,7 @@ public:
     void CloseClipboard() override;
     MemoryHandle CopyToGlobalMemory(const AnsiString& text) override;
     void GlobalFree(MemoryHandle block) override;
-    unsigned long GetTickCount() override;
+    std::uint32_t GetTickCount() override;
     void Pause(unsigned long milliseconds) override;
     void PlaySoundA(const char* resourceName) override;
     bool IsDBCSLeadByte(unsigned char byte) override;

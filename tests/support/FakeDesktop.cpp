@@ -246,7 +246,7 @@ void FakeDesktop::GlobalFree(MemoryHandle block)
         memoryBlocks.erase(block);
 }
 
-unsigned long FakeDesktop::GetTickCount()
+std::uint32_t FakeDesktop::GetTickCount()
 {
     Enter(Call::GetTickCount);
     return tickCount;
@@ -255,7 +255,7 @@ unsigned long FakeDesktop::GetTickCount()
 void FakeDesktop::Pause(unsigned long milliseconds)
 {
     Enter(Call::Pause);
-    tickCount += milliseconds;
+    tickCount += static_cast<std::uint32_t>(milliseconds);
 }
 
 void FakeDesktop::PlaySoundA(const char* resourceName)

@@ -62,7 +62,7 @@ public:
     WindowHandle clipboardOpenFor = nullptr;
     std::map<MemoryHandle, AnsiString> memoryBlocks;
     // The clock; only Pause moves it on.
-    unsigned long tickCount = 1000;
+    std::uint32_t tickCount = 1000;
 
     // Calls that fail (each as the system reports a failure) while listed.
     std::set<Call> failing;
@@ -105,7 +105,7 @@ public:
     void CloseClipboard() override;
     MemoryHandle CopyToGlobalMemory(const AnsiString& text) override;
     void GlobalFree(MemoryHandle block) override;
-    unsigned long GetTickCount() override;
+    std::uint32_t GetTickCount() override;
     void Pause(unsigned long milliseconds) override;
     void PlaySoundA(const char* resourceName) override;
     bool IsDBCSLeadByte(unsigned char byte) override;
