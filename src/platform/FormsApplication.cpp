@@ -14,11 +14,18 @@ constexpr char ApplicationWindowClass[] = "TApplication";
 // Posted to the application window when the application loses activation.
 constexpr UINT DeactivateNotice = WM_APP + 0x100;
 
+// The whole path, however long: a result that fills the buffer may have
+// been cut (and then lacks its NUL on older systems), so the buffer grows
+// until the name fits.
 AnsiString ModuleFileName()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return path;
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size())
+            return AnsiString(path.data(), length);
+        path.resize(path.size() * 2);
+    }
 }
 
 // The executable's name without folder and extension: the title until one is set.

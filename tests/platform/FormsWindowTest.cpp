@@ -286,6 +286,20 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     FormVELTA = nullptr;
 }
 
+TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
+{
+    // The test command runs this also from a folder whose path is longer than MAX_PATH.
+    std::string expected;
+    if (const char* longPath = std::getenv("VELTA_EXPECT_EXE")) {
+        expected = longPath;
+        ASSERT_GT(expected.size(), static_cast<std::size_t>(MAX_PATH));
+    } else {
+        std::vector<char> path(32768);
+        expected.assign(path.data(), GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    }
+    EXPECT_EQ(application.ExeName(), expected);
+}
+
 TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
 {
     ProbeForm* probe = nullptr;
