@@ -35,8 +35,8 @@ int StartVelta(DesktopServices& desktop, TFormsApplication& application)
         application.SetTitle(Texts::ProgramTitle);
         application.CreateForm(FormVELTA);
         application.Run();
-    } catch (const Exception& error) {
-        application.ShowException(error);
+    } catch (...) {
+        application.ShowException(CurrentError());
     }
     desktop.ReleaseMutex(mutex);
     return 0;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 // The application object as the start-up code drives it: a record of the
@@ -39,6 +42,8 @@ public:
         steps.push_back("Run");
         if (runError)
             throw Exception(runError);
+        if (duringRun)
+            duringRun();
     }
 
     std::vector<std::string> steps;
@@ -47,6 +52,7 @@ public:
     AnsiString title;
     const char* buildError = nullptr;  // BuildForm raises this
     const char* runError = nullptr;    // Run raises this, as an error escaping the message hook
+    std::function<void()> duringRun;   // Run calls this, as the message hook would
     FakeClipboard clipboard;
     std::vector<std::function<void()>> destroys;
     std::vector<FakeFormWindow*> windows;
@@ -184,6 +190,29 @@ TEST_F(StartUpTest, ErrorEscapingTheMessageLoopIsShownAndTheMutexReleased)
     EXPECT_EQ(StartVelta(desktop, application), 0);
     EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{"escaped the message hook"});
     EXPECT_TRUE(desktop.heldMutexes.empty());
+}
+
+TEST_F(StartUpTest, AnyErrorEscapingTheMessageLoopIsShownAndTheProgramEndsNormally)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string shown;
+    } rows[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, Texts::ErrorOutOfMemory},
+        {"a standard error", [] { throw std::logic_error("bad state"); },
+         std::string(Texts::ErrorUnexpected) + " (bad state)"},
+        {"anything else", [] { throw 7; }, Texts::ErrorUnexpected},
+    };
+    for (const auto& r : rows) {
+        FakeDesktop desktop;
+        FakeStartUpApplication application(desktop);
+        application.duringRun = r.fail;
+        EXPECT_EQ(StartVelta(desktop, application), 0) << r.name;
+        EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{r.shown}) << r.name;
+        EXPECT_EQ(application.mutexesWhileShown, std::vector<std::string>{"MutexVELTA"}) << r.name;
+        EXPECT_TRUE(desktop.heldMutexes.empty()) << r.name;
+    }
 }
 
 }  // namespace

@@ -23,4 +23,22 @@ TEST(FormTest, ComponentsAreTheBuiltOnes)
     EXPECT_EQ(f.form.CheckBox2, &f.window.CheckBox("CheckBox2"));
 }
 
+// A form resource that names a component of another type than the form
+// class declares: the form resource error, not a failed cast.
+TEST(FormTest, ComponentOfTheWrongTypeIsTheFormResourceError)
+{
+    for (const char* name : {"Memo1", "CheckBox2", "Timer1", "Button1"}) {
+        FakeDesktop desktop;
+        FakeApplication application;
+        FakeFormWindow window;
+        window.components[name] = std::make_unique<FakeApplicationEvents>();
+        try {
+            TFormVELTA form(window, application, desktop);
+            ADD_FAILURE() << name << ": accepted";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message, Texts::ErrorFormResource) << name;
+        }
+    }
+}
+
 }  // namespace
