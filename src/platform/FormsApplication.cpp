@@ -48,7 +48,35 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM windows)
     return TRUE;
 }
 
+// The last resort when not even the box's text can be made: memory is all
+// that can be short then.
+void ShowOutOfMemory(HWND owner)
+{
+    MessageBoxA(owner, Texts::ErrorOutOfMemory, Texts::ProgramTitle, MB_ICONSTOP | MB_OK);
+}
+
 }  // namespace
+
+bool RegisterFrameworkClass(const WNDCLASSEXA& windowClass)
+{
+    if (RegisterClassExA(&windowClass))
+        return true;
+    WNDCLASSEXA registered{};
+    registered.cbSize = sizeof registered;
+    return GetLastError() == ERROR_CLASS_ALREADY_EXISTS &&
+           GetClassInfoExA(windowClass.hInstance, windowClass.lpszClassName, &registered) &&
+           registered.lpfnWndProc == windowClass.lpfnWndProc;
+}
+
+void ShowStartUpException(DesktopServices& desktop)
+{
+    try {
+        const AnsiString text = ExceptionBoxText(CurrentError().Message, desktop);
+        MessageBoxA(nullptr, text.c_str(), Texts::ProgramTitle, MB_ICONSTOP | MB_OK);
+    } catch (...) {
+        ShowOutOfMemory(nullptr);
+    }
+}
 
 FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     : instance_(instance), desktop_(desktop)
@@ -60,12 +88,15 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     windowClass.hIcon = LoadIconA(instance_, Texts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ApplicationWindowClass;
-    RegisterClassExA(&windowClass);
+    if (!RegisterFrameworkClass(windowClass))
+        throw Exception(Texts::ErrorCreateWindow);
     // Zero-size, in the middle of the screen, so that boxes it owns open there.
     window_ = CreateWindowExA(0, ApplicationWindowClass, DefaultTitle().c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                               nullptr, instance_, this);
+    if (!window_)
+        throw Exception(Texts::ErrorCreateWindow);
     // The taskbar button's menu offers only what the application window does.
     HMENU menu = GetSystemMenu(window_, FALSE);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
@@ -90,6 +121,15 @@ FormsApplication::~FormsApplication()
 AnsiString FormsApplication::ExeName() const { return ModuleFileName(); }
 
 void FormsApplication::SetTitle(const AnsiString& title) { SetWindowTextA(window_, title.c_str()); }
+
+void FormsApplication::ShowCurrentException()
+{
+    try {
+        ShowException(CurrentError());
+    } catch (...) {
+        ShowOutOfMemory(window_);
+    }
+}
 
 void FormsApplication::ShowException(const Exception& error)
 {

@@ -13,6 +13,15 @@
 class FormsForm;
 class FormsApplicationEvents;
 
+// Registers a window class of the framework. A class of that name that this
+// program registered before, for an earlier object, is taken as it is; false
+// when the class cannot be had with this window procedure.
+bool RegisterFrameworkClass(const WNDCLASSEXA& windowClass);
+
+// Shows the exception being handled in a box without owner, for an error
+// that escaped before the application object existed. Never throws.
+void ShowStartUpException(DesktopServices& desktop);
+
 // The framework object a window of the framework belongs to: handed over as
 // the creation parameter, kept with the window from WM_NCCREATE on and found
 // again for every later message; null before that.
@@ -27,6 +36,8 @@ Object* WindowObject(HWND window, UINT message, LPARAM lParam)
 
 class FormsApplication : public TFormsApplication, public TObject {
 public:
+    // Throws Exception(Texts::ErrorCreateWindow) when the system refuses the
+    // application window.
     FormsApplication(HINSTANCE instance, DesktopServices& desktop);
     ~FormsApplication() override;
     FormsApplication(const FormsApplication&) = delete;
@@ -53,17 +64,20 @@ public:
     // Posts the quit message that ends Run.
     void Terminate() { PostQuitMessage(0); }
 
-    // Runs a handler from window-message processing: an error it raises is
-    // shown in the exception box and the loop goes on.
+    // Runs a handler from window-message processing: an error it raises, of
+    // whatever kind, is shown in the exception box and the loop goes on. No
+    // exception may unwind through the system's frames that called us.
     template <class Handler>
     void Guarded(Handler handler)
     {
         try {
             handler();
-        } catch (const Exception& error) {
-            ShowException(error);
+        } catch (...) {
+            ShowCurrentException();
         }
     }
+    // Shows the exception being handled; never throws.
+    void ShowCurrentException();
 
     void AddApplicationEvents(FormsApplicationEvents* events);
     void RemoveApplicationEvents(FormsApplicationEvents* events);

@@ -201,28 +201,31 @@ FormsForm::FormsForm(FormsApplication& application, const char* className, const
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    BuildFont(form, dpi);
     try {
+        BuildFont(form, dpi);
         color_ = SystemColor(form.Identifier("Color"), COLOR_BTNFACE);
         RegisterWindowClass(className);
         CreateWindowFrame(className, form);
         CreateComponents(resource, methods);
     } catch (...) {
-        components_.clear();
-        if (window_)
-            DestroyWindow(window_);
-        DeleteObject(font_);
+        Release();
         throw;
     }
 }
 
-FormsForm::~FormsForm()
+FormsForm::~FormsForm() { Release(); }
+
+// Whatever of the form exists goes, the half-built form's as the whole one's.
+void FormsForm::Release()
 {
     components_.clear();
-    // The window's last messages must not reach the components just freed.
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-    DeleteObject(font_);
+    if (window_) {
+        // The window's last messages must not reach the components just freed.
+        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (font_)
+        DeleteObject(font_);
 }
 
 // The font is scaled from the design resolution to the system's, and then
@@ -250,6 +253,8 @@ void FormsForm::BuildFont(const FormObject& form, int dpi)
     font_ = ::CreateFontA(height, 0, 0, 0, weight, italic, underline, strikeOut, Charset(form.Identifier("Font.Charset")),
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                         form.Text("Font.Name").c_str());
+    if (!font_)
+        ThrowFormResourceError();
     fontColor_ = GetSysColor(SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT));
     if (dpi == designDpi)
         return;
@@ -277,7 +282,8 @@ void FormsForm::RegisterWindowClass(const char* className)
     windowClass.hbrBackground = GetSysColorBrush(color_);
     windowClass.lpszClassName = className;
     // A second form of the same class finds the class registered already.
-    RegisterClassExA(&windowClass);
+    if (!RegisterFrameworkClass(windowClass))
+        ThrowFormResourceError();
 }
 
 void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)

@@ -118,7 +118,8 @@ private:
 class FormsForm : public FormWindow {
 public:
     // Creates the window (hidden) and the components; throws Exception with
-    // the framework's message when the resource or a timer fails.
+    // the framework's message when the resource, the system's window, font
+    // or a timer fails.
     FormsForm(FormsApplication& application, const char* className, const std::vector<FormObject>& resource,
               const TMethodTable& methods);
     ~FormsForm() override;
@@ -141,6 +142,7 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Release();
     void RegisterWindowClass(const char* className);
     void CreateWindowFrame(const char* className, const FormObject& form);
     void BuildFont(const FormObject& form, int dpi);

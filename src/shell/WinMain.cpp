@@ -9,6 +9,12 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     Win32DesktopServices desktop;
-    FormsApplication application(instance, desktop);
-    return StartVelta(desktop, application);
+    try {
+        FormsApplication application(instance, desktop);
+        return StartVelta(desktop, application);
+    } catch (...) {
+        // No error ends the program unshown, also one before the application existed.
+        ShowStartUpException(desktop);
+        return 0;
+    }
 }
