@@ -6,6 +6,10 @@
 //   clipboard_holder put-held READY MS   writes as a screenshot tool does: puts a bitmap,
 //                                        signals READY, keeps the clipboard open MS
 //                                        milliseconds more, then adds a text and closes it
+//   clipboard_holder open-empty READY MS opens the clipboard, signals READY, empties it MS
+//                                        milliseconds later (which asks the clipboard's owner
+//                                        first), puts a bitmap and closes it; ends with 4 when
+//                                        the owner kept the emptying waiting a second or more
 #include <windows.h>
 
 #include <cstdlib>
@@ -76,6 +80,28 @@ int PutHeld(const char* ready, const char* milliseconds)
     return bitmapPlaced && textPlaced ? 0 : 3;
 }
 
+int OpenEmpty(const char* ready, const char* milliseconds)
+{
+    HANDLE readyEvent = OpenEventA(EVENT_MODIFY_STATE, FALSE, ready);
+    HWND window = readyEvent ? OpenForOwnWindow() : nullptr;
+    if (!window)
+        return 2;
+    SetEvent(readyEvent);
+    Sleep(static_cast<DWORD>(std::atoi(milliseconds)));
+    const DWORD start = GetTickCount();
+    EmptyClipboard();
+    const DWORD emptying = GetTickCount() - start;
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    ReleaseDC(nullptr, screen);
+    const bool placed = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+    CloseClipboard();
+    DestroyWindow(window);
+    if (emptying >= 1000)
+        return 4;
+    return placed ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,5 +112,7 @@ int main(int argc, char** argv)
         return Hold(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "put-held") == 0)
         return PutHeld(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "open-empty") == 0)
+        return OpenEmpty(argv[2], argv[3]);
     return 1;
 }

@@ -294,4 +294,25 @@ TEST_F(Win32ClipboardTest, PrintTriggerWaitsAMomentForAWriterThatStillHoldsTheCl
     }
 }
 
+// While it waits, the component still answers what other programs send to
+// its window: a writer emptying the clipboard that this window owns asks it
+// first, and would otherwise stall while holding the clipboard open.
+TEST_F(Win32ClipboardTest, WaitForTheClipboardAnswersTheWriterThatEmptiesIt)
+{
+    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
+    clipboard.SetAsText("ours");
+    ASSERT_EQ(GetClipboardOwner(), owner);
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardOpened");
+    PROCESS_INFORMATION writer = StartHolder("open-empty VeltaTestClipboardOpened 50");
+    // Its opening, too, waits on this window's thread under Wine: messages are served meanwhile.
+    ASSERT_TRUE(WaitFor(ready)) << "the writer opened the clipboard";
+    CloseHandle(ready);
+
+    const DWORD start = GetTickCount();
+    EXPECT_NO_THROW(clipboard.Clear());
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_EQ(CountClipboardFormats(), 0) << "emptied after the writer closed it";
+    EXPECT_EQ(Finish(writer), 0u) << "the writer's emptying was answered at once";
+}
+
 }  // namespace
