@@ -1,6 +1,7 @@
 #pragma once
-// Every call the program's logic makes to the operating system. The Win32
-// implementation passes each straight through; tests use a fake desktop.
+// Every call the program's logic and its clipboard component make to the
+// operating system. The Win32 implementation passes each straight through;
+// tests use a fake desktop.
 
 #include "platform/DesktopTypes.h"
 
