@@ -42,7 +42,7 @@ class TApplicationEvents : public TComponent {};
 
 // The system clipboard, opened for the application's window. Clear and
 // SetAsText throw Exception(FormsTexts::ErrorClipboardOpen) when another program
-// holds the clipboard open.
+// holds the clipboard open for longer than a moment.
 class TClipboard {
 public:
     virtual ~TClipboard() = default;

@@ -128,5 +128,7 @@ void TFormsApplication::CreateForm(Form*& reference)
 // as one) sorts after ".".
 AnsiString ExceptionBoxText(const AnsiString& message, DesktopServices& desktop);
 
-// value * numerator / denominator, rounded to the nearest whole number, halves away from zero.
+// value * numerator / denominator, rounded to the nearest whole number, halves
+// away from zero. The scale comes from the form resource: a denominator that
+// is not positive, or a result beyond an int, throws Exception(FormsTexts::ErrorFormResource).
 int ScaleRounded(int value, int numerator, int denominator);

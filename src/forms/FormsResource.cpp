@@ -4,7 +4,9 @@
 #include "forms/FormsTexts.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -48,8 +50,10 @@ int FormObject::Integer(const AnsiString& property, int absent) const
     if (!value)
         return absent;
     char* end = nullptr;
-    const long number = std::strtol(value->c_str(), &end, 10);
-    if (value->empty() || *end != '\0')
+    errno = 0;
+    const long long number = std::strtoll(value->c_str(), &end, 10);
+    if (value->empty() || *end != '\0' || errno == ERANGE || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
         ThrowFormResourceError();
     return static_cast<int>(number);
 }

@@ -19,7 +19,8 @@ struct FormObject {
     AnsiString className;
     std::vector<std::pair<AnsiString, AnsiString>> properties;  // as written, in order
 
-    // Each throws Exception(FormsTexts::ErrorFormResource) for a value of the wrong form.
+    // Each throws Exception(FormsTexts::ErrorFormResource) for a value of the wrong
+    // form, and Integer for a number beyond an int.
     int Integer(const AnsiString& property, int absent) const;
     bool Flag(const AnsiString& property, bool absent) const;
     AnsiString Text(const AnsiString& property) const;        // a quoted text, "" when absent

@@ -1,6 +1,7 @@
 #pragma once
-// Every call the program's logic makes to the operating system. The Win32
-// implementation passes each straight through; tests use a fake desktop.
+// Every call the program's logic and its clipboard component make to the
+// operating system. The Win32 implementation passes each straight through;
+// tests use a fake desktop.
 
 #include "platform/DesktopTypes.h"
 
@@ -26,8 +27,10 @@ public:
     virtual void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) = 0;
 
     // Window actions.
-    virtual std::intptr_t SendMessageA(WindowHandle window, unsigned message,
-                                       std::uintptr_t wParam, std::intptr_t lParam) = 0;
+    // Queues the message and returns at once, so that a window whose thread
+    // does not answer never holds up this one; false when it was not queued.
+    virtual bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                              std::intptr_t lParam) = 0;
     virtual bool SetForegroundWindow(WindowHandle window) = 0;
 
     // Keyboard: negative while the key is down (now, or as of the current message).
@@ -38,6 +41,25 @@ public:
     virtual ObjectHandle CreateMutexA(const char* name) = 0;
     virtual unsigned long GetLastError() = 0;
     virtual void ReleaseMutex(ObjectHandle mutex) = 0;
+
+    // The clipboard. Opening fails while another program holds it open;
+    // testing for a format needs no opening.
+    virtual bool IsClipboardFormatAvailable(unsigned format) = 0;
+    virtual bool OpenClipboard(WindowHandle owner) = 0;
+    virtual void EmptyClipboard() = 0;
+    // The open clipboard takes the block over; false when it did not.
+    virtual bool SetClipboardData(unsigned format, MemoryHandle block) = 0;
+    virtual void CloseClipboard() = 0;
+    // A movable, shareable memory block holding the text and its NUL; null
+    // when there is no memory for it.
+    virtual MemoryHandle CopyToGlobalMemory(const AnsiString& text) = 0;
+    virtual void GlobalFree(MemoryHandle block) = 0;
+
+    // Time: milliseconds since the system started, wrapping around; and a
+    // pause during which the messages other programs send to this thread's
+    // windows are still answered, so that none of them waits on us.
+    virtual std::uint32_t GetTickCount() = 0;
+    virtual void Pause(unsigned long milliseconds) = 0;
 
     // Plays a wave resource of the executable, synchronously.
     virtual void PlaySoundA(const char* resourceName) = 0;

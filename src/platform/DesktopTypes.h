@@ -18,6 +18,11 @@ using WindowHandle = OpaqueWindow*;
 struct OpaqueObject;
 using ObjectHandle = OpaqueObject*;
 
+// The system's handle of a movable global memory block (HGLOBAL), the form
+// in which the clipboard takes a text.
+struct OpaqueMemory;
+using MemoryHandle = OpaqueMemory*;
+
 // Left, top, right, bottom as the system's RECT holds them.
 struct Rect {
     std::int32_t left = 0;

@@ -1,6 +1,7 @@
 #include "report/WindowReport.h"
 
 #include "Texts.h"
+#include "platform/AnsiStrings.h"
 
 #include <cstdint>
 #include <algorithm>
@@ -28,7 +29,9 @@ public:
     BoundedLine& operator<<(const char* text)
     {
         const std::size_t room = ReportBufferSize - 1 - length_;
-        const std::size_t count = std::min(std::strlen(text), room);
+        const std::size_t wanted = std::strlen(text);
+        const std::size_t count = std::min(wanted, room);
+        cut_ = cut_ || count < wanted;
         std::memcpy(buffer_ + length_, text, count);
         length_ += count;
         buffer_[length_] = '\0';
@@ -49,10 +52,30 @@ public:
             *--start = '-';
         return *this << static_cast<const char*>(start);
     }
+    // A cut can split a double-byte character, and the memo would take its
+    // lead byte together with the CR LF after it; the line keeps its longest
+    // run of whole characters instead. Walked from the start, since a trail
+    // byte can have a lead byte's value.
+    void EndOnWholeCharacter(DesktopServices& desktop)
+    {
+        if (!cut_)
+            return;
+        const AnsiString line(buffer_, length_);
+        std::size_t whole = 0;
+        while (whole < line.size()) {
+            const std::size_t next = NextCharacter(desktop, line, whole);
+            if (next > line.size())
+                break;
+            whole = next;
+        }
+        length_ = whole;
+        buffer_[length_] = '\0';
+    }
 
 private:
     ReportBuffer& buffer_;
     std::size_t length_ = 0;
+    bool cut_ = false;
 };
 
 // "(left,top)-(right,bottom) widthxheight"
@@ -66,11 +89,28 @@ void FormatRectText(ReportBuffer& text, std::int32_t left, std::int32_t top, std
 // "label<TAB>:text", or the bare "label<TAB>:" of an item that is absent.
 // The item's text is copied as it is, never interpreted, so a '%' in a
 // title is printed literally.
-void AppendLine(TMemo& memo, const char* label, const char* itemText)
+void AppendLine(DesktopServices& desktop, TMemo& memo, const char* label, const char* itemText)
 {
     ReportBuffer line;
-    BoundedLine(line) << label << "\t:" << (itemText ? itemText : "");
+    BoundedLine bounded(line);
+    bounded << label << "\t:" << (itemText ? itemText : "");
+    bounded.EndOnWholeCharacter(desktop);
     memo.AddLine(line);
+}
+
+// A title or class name read from the system, shown on one line: another
+// program names its windows, and a CR or LF in a name would add report
+// lines that were never measured. Byte by byte is safe: no trail byte of
+// code page 932 is below 0x40.
+const char* OnOneLine(ReportBuffer& text)
+{
+    for (char& c : text) {
+        if (c == '\0')
+            break;
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
 }
 
 }  // namespace
@@ -104,10 +144,10 @@ bool FormatClientRect(DesktopServices& desktop, WindowHandle window, ReportBuffe
 void AppendWindowReport(DesktopServices& desktop, WindowHandle window, TMemo& memo)
 {
     ReportBuffer item;
-    AppendLine(memo, Texts::LabelTitle,
-               desktop.GetWindowTextA(window, item, ReportBufferSize) != 0 ? item : nullptr);
-    AppendLine(memo, Texts::LabelClass,
-               desktop.GetClassNameA(window, item, ReportBufferSize) != 0 ? item : nullptr);
-    AppendLine(memo, Texts::LabelWindow, FormatWindowRect(desktop, window, item) ? item : nullptr);
-    AppendLine(memo, Texts::LabelClient, FormatClientRect(desktop, window, item) ? item : nullptr);
+    AppendLine(desktop, memo, Texts::LabelTitle,
+               desktop.GetWindowTextA(window, item, ReportBufferSize) != 0 ? OnOneLine(item) : nullptr);
+    AppendLine(desktop, memo, Texts::LabelClass,
+               desktop.GetClassNameA(window, item, ReportBufferSize) != 0 ? OnOneLine(item) : nullptr);
+    AppendLine(desktop, memo, Texts::LabelWindow, FormatWindowRect(desktop, window, item) ? item : nullptr);
+    AppendLine(desktop, memo, Texts::LabelClient, FormatClientRect(desktop, window, item) ? item : nullptr);
 }

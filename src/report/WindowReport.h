@@ -22,5 +22,7 @@ bool FormatClientRect(DesktopServices& desktop, WindowHandle window, ReportBuffe
 
 // Reads the window's four items in turn, appending each one's line to the
 // memo before the next is read. An item that cannot be read gives its bare
-// label line.
+// label line. A CR or LF in the title or class name shows as a space, and a
+// line cut at the limit ends on a whole character, so that the report is
+// always four lines.
 void AppendWindowReport(DesktopServices& desktop, WindowHandle window, TMemo& memo);

@@ -6,7 +6,8 @@
 namespace {
 
 // Brings the running copy forward: restored from the taskbar when its
-// application window is minimised, else activated.
+// application window is minimised, else activated. The restore is posted,
+// so that a running copy that does not answer never holds up this start.
 int HandOver(DesktopServices& desktop)
 {
     WindowHandle running = desktop.FindWindowA(Texts::MainWindowClass);
@@ -14,7 +15,7 @@ int HandOver(DesktopServices& desktop)
         return 1;
     WindowHandle application = desktop.GetWindow(running, win::RelationOwner);
     if (application && desktop.IsIconic(application))
-        desktop.SendMessageA(application, win::MsgSysCommand, win::CmdRestore, 0);
+        desktop.PostMessageA(application, win::MsgSysCommand, win::CmdRestore, 0);
     else
         desktop.SetForegroundWindow(running);
     return 1;
@@ -34,8 +35,8 @@ int StartVelta(DesktopServices& desktop, TFormsApplication& application)
         application.SetTitle(Texts::ProgramTitle);
         application.CreateForm(FormVELTA);
         application.Run();
-    } catch (const Exception& error) {
-        application.ShowException(error);
+    } catch (...) {
+        application.ShowException(CurrentError());
     }
     desktop.ReleaseMutex(mutex);
     return 0;

@@ -1,3 +1,4 @@
+#include "Texts.h"
 #include "forms/win32/FormsApplication.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "shell/StartUp.h"
@@ -27,6 +28,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     LoadDllsFromTheSystemFolderOnly();
     Win32DesktopServices desktop;
-    FormsApplication application(instance, desktop);
-    return StartVelta(desktop, application);
+    try {
+        FormsApplication application(instance, desktop);
+        return StartVelta(desktop, application);
+    } catch (...) {
+        // No error ends the program unshown, also one before the application existed.
+        ShowStartUpException(desktop, Texts::ProgramTitle);
+        return 0;
+    }
 }

@@ -26,10 +26,10 @@ void HandleTimerEvent(TTimer& timer, TApplication& application, const std::funct
     BusyFlag busy(timer);
     try {
         poll();
-    } catch (const Exception& error) {
+    } catch (...) {
         // Left to the framework, the box would open with the flag released,
         // and every tick in its modal loop would poll and open one more.
-        application.ShowException(error);
+        application.ShowException(CurrentError());
     }
 }
 

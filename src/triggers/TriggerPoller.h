@@ -10,10 +10,10 @@
 #include <functional>
 
 // One timer event. Returns at once while the timer's busy flag (its Tag) is
-// set; otherwise runs the poll with the flag set. A clipboard error that ends
-// the poll is shown while the flag is still set, so that timer events arriving
-// while the box is open return at once and the user sees one box at a time;
-// the flag is released when the box is closed.
+// set; otherwise runs the poll with the flag set. An error that ends the poll
+// (the clipboard's, or any other) is shown while the flag is still set, so
+// that timer events arriving while the box is open return at once and the
+// user sees one box at a time; the flag is released when the box is closed.
 void HandleTimerEvent(TTimer& timer, TApplication& application, const std::function<void()>& poll);
 
 // One check of both triggers, Shift first; the clipboard is emptied after a

@@ -59,8 +59,10 @@ bool FindHelpNotepad(WindowHandle window, std::intptr_t parameter)
     length = desktop.GetWindowTextA(window, text, sizeof text);
     if (length == 0 || !IsHelpTitle(desktop, desktop.AnsiLowerCase(AnsiString(text, length))))
         return true;
+    // Posted: a Notepad whose thread does not answer restores once it does,
+    // instead of holding up the tool until then.
     if (desktop.IsIconic(window))
-        desktop.SendMessageA(window, win::MsgSysCommand, win::CmdRestore, 0);
+        desktop.PostMessageA(window, win::MsgSysCommand, win::CmdRestore, 0);
     else
         desktop.SetForegroundWindow(window);
     FoundHelpWindow = window;

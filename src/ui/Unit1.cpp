@@ -8,10 +8,15 @@
 
 namespace {
 
+// A component of another type than the form class declares is an error of
+// the form resource.
 template <typename T>
 T* Find(FormWindow& window, const char* name)
 {
-    return &dynamic_cast<T&>(window.Component(name));
+    T* component = dynamic_cast<T*>(&window.Component(name));
+    if (!component)
+        ThrowFormResourceError();
+    return component;
 }
 
 }  // namespace

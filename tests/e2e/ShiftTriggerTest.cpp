@@ -61,18 +61,32 @@ std::string LongTitle(size_t length)
     return title.substr(0, length);
 }
 
+std::string Repeated(const std::string& text, int count)
+{
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
 {
+    const std::string hiragana = "\x82\xa0";  // あ
     struct Case {
         const char* name;
         std::string title;
+        std::string shown;  // the title as the report shows it
         bool japanese;
     };
     std::vector<Case> cases = {
-        {"percent signs", "100% %s %d %%", false},
-        {"2000 bytes", LongTitle(2000), false},
+        {"percent signs", "100% %s %d %%", "100% %s %d %%", false},
+        {"2000 bytes", LongTitle(2000), LongTitle(2000), false},
         // "メモ帳 ｱｲｳ漢字": double-byte and half-width katakana
-        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a", true},
+        {"code page 932", "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a",
+         "\x83\x81\x83\x82\x92\xa0 \xb1\xb2\xb3\x8a\xbf\x8e\x9a", true},
+        // A line of its own would show a class name Velta never read.
+        {"line breaks", "Innocent\r\n\xb8\xd7\xbd\x96\xbc\t:Forged", "Innocent  \xb8\xd7\xbd\x96\xbc\t:Forged", true},
+        // Cut at the limit, the line keeps whole characters: 508 of 509.
+        {"509 double-byte characters", Repeated(hiragana, 509), Repeated(hiragana, 508), true},
     };
     if (!HasCodePage932()) {
         SkipCheck(NeedsCodePage932("a title in Japanese"));
@@ -88,7 +102,7 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
         const HWND w = targets[i]->Handle();
         Front(w);
         HeldKey shift("shift");
-        EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].title, ClassName(w), WindowRect(w), ClientRect(w))))
+        EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].shown, ClassName(w), WindowRect(w), ClientRect(w))))
             << cases[i].name;
     }
 }

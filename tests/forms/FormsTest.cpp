@@ -1,12 +1,18 @@
 // The portable parts of the form framework: the exception box's text, the
 // rounding of scaled sizes, the form resource's text and the binding of its
 // handler names to a form's methods.
+#include "forms/Exception.h"
 #include "forms/Forms.h"
 #include "forms/FormsResource.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -34,6 +40,30 @@ TEST(ExceptionBoxTextTest, FullStopFollowsAMessageWhoseLastCharacterSortsAfterTh
         EXPECT_EQ(ExceptionBoxText(c.message, desktop), c.shown) << "message: " << c.message;
 }
 
+// What the exception box shows for whatever a handler threw.
+TEST(CurrentErrorTest, EveryExceptionBecomesTheFrameworksError)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string message;
+    } rows[] = {
+        {"the framework's own", [] { throw Exception("Cannot open"); }, "Cannot open"},
+        {"out of memory", [] { throw std::bad_alloc(); }, ExpectedTexts::ErrorOutOfMemory},
+        {"a standard error", [] { throw std::out_of_range("index 9"); },
+         std::string(ExpectedTexts::ErrorUnexpected) + " (index 9)"},
+        {"anything else", [] { throw "text"; }, ExpectedTexts::ErrorUnexpected},
+    };
+    for (const auto& r : rows) {
+        try {
+            r.fail();
+            ADD_FAILURE() << r.name << ": nothing thrown";
+        } catch (...) {
+            EXPECT_EQ(CurrentError().Message, r.message) << r.name;
+        }
+    }
+}
+
 TEST(ScaleRoundedTest, RoundsToTheNearestWithHalvesAwayFromZero)
 {
     struct Case {
@@ -53,6 +83,33 @@ TEST(ScaleRoundedTest, RoundsToTheNearestWithHalvesAwayFromZero)
     for (const auto& c : cases)
         EXPECT_EQ(ScaleRounded(c.value, c.numerator, c.denominator), c.expected)
             << c.value << " * " << c.numerator << " / " << c.denominator;
+}
+
+// The scale comes from the form resource (PixelsPerInch, TextHeight): one
+// that cannot be used is the resource's error, not a division by zero or a
+// size that wraps around.
+TEST(ScaleRoundedTest, UnusableScaleIsTheFormResourceError)
+{
+    struct Case {
+        int value, numerator, denominator;
+    };
+    const Case cases[] = {
+        {-11, 96, 0},
+        {349, 15, 0},
+        {-11, 96, -96},
+        {2000000000, 15, 11},
+        {-2000000000, 15, 11},
+    };
+    for (const auto& c : cases) {
+        try {
+            ScaleRounded(c.value, c.numerator, c.denominator);
+            ADD_FAILURE() << "accepted " << c.value << " * " << c.numerator << " / " << c.denominator;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource);
+        }
+    }
+    EXPECT_EQ(ScaleRounded(2147483647, 1, 1), 2147483647);
+    EXPECT_EQ(ScaleRounded(-2147483647 - 1, 1, 1), -2147483647 - 1);
 }
 
 TEST(FormResourceTest, ReadsObjectsAndTheirPropertiesInOrder)
@@ -97,6 +154,17 @@ TEST(FormResourceTest, MalformedTextIsTheFrameworksResourceError)
     }
     const auto objects = ParseFormResource("object A: TA\n Left = x\n Checked = yes\n Caption = bare\n");
     EXPECT_THROW(objects[0].Integer("Left", 0), Exception);
+    // Numbers beyond a 32-bit integer are errors, not wrapped or clipped values.
+    for (const char* number : {"2147483648", "-2147483649", "99999999999999999999", "4294967296"}) {
+        try {
+            ParseFormResource(std::string("object A: TA\n Left = ") + number + "\n")[0].Integer("Left", 0);
+            ADD_FAILURE() << "accepted " << number;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource) << number;
+        }
+    }
+    EXPECT_EQ(ParseFormResource("object A: TA\n Left = 2147483647\n")[0].Integer("Left", 0), 2147483647);
+    EXPECT_EQ(ParseFormResource("object A: TA\n Left = -2147483648\n")[0].Integer("Left", 0), -2147483647 - 1);
     EXPECT_THROW(objects[0].Flag("Checked", false), Exception);
     EXPECT_THROW(objects[0].Text("Caption"), Exception);
 }

@@ -122,6 +122,34 @@ TEST(Win32WindowReport, LongTitleIsCutLikeTheSystemCutsIt)
     }
 }
 
+// Whatever another program names its window, the report stays four lines.
+TEST(Win32WindowReport, TitlesAndClassNamesStayOnTheirLines)
+{
+    std::string doubleByteTitle;
+    for (int i = 0; i < 509; ++i)
+        doubleByteTitle += "\x82\xA0";  // あ
+    const struct {
+        const char* className;
+        std::string title;
+        std::string shownClass, shownTitle;
+    } targets[] = {
+        {"VeltaTestForged", "Innocent\r\n" + Class + "Forged\r\n", "VeltaTestForged",
+         "Innocent  " + Class + "Forged  "},
+        {"VeltaTest\nLines\r", "Plain", "VeltaTest Lines ", "Plain"},
+        {"VeltaTestDoubleByte", doubleByteTitle, "VeltaTestDoubleByte", doubleByteTitle.substr(0, 1016)},
+    };
+    Win32DesktopServices desktop;
+    for (const auto& t : targets) {
+        TargetWindow target(t.className, t.title, 0, 0, 100, 100);
+        ASSERT_NE(target.handle, nullptr) << t.shownClass;
+        LineMemo memo;
+        AppendWindowReport(desktop, target.Handle(), memo);
+        const std::string expectedStart = Title + t.shownTitle + "\r\n" + Class + t.shownClass + "\r\n";
+        EXPECT_TRUE(memo.text.compare(0, expectedStart.size(), expectedStart) == 0)
+            << t.shownClass << ": the report begins " << memo.text.substr(0, 60);
+    }
+}
+
 // Our rectangle text must be byte for byte what wsprintfA makes.
 TEST(Win32WindowReport, RectangleTextMatchesWsprintf)
 {

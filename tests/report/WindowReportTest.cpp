@@ -69,6 +69,61 @@ TEST_F(WindowReportTest, FormatsEachKindOfWindow)
     }
 }
 
+// A title or class name never adds lines of its own to the report: each CR
+// and LF byte shows as one space, every other byte as it is.
+TEST_F(WindowReportTest, LineBreaksInTitleAndClassNameShowAsSpaces)
+{
+    const struct {
+        const char* name;
+        std::string title, className;
+        std::string shownTitle, shownClass;
+    } cases[] = {
+        {"forged class line", "Innocent\r\n" + Class + "Forged\r\n", "C",
+         "Innocent  " + Class + "Forged  ", "C"},
+        {"lone CR and LF", "a\rb\nc", "C\r", "a b c", "C "},
+        {"line break in the class name", "T", "Velta\nClass", "T", "Velta Class"},
+        {"TAB and double-byte characters kept", "\t\x83\x81\r\n\x92\xA0", "\x82\xA0\n",
+         "\t\x83\x81  \x92\xA0", "\x82\xA0 "},
+    };
+    for (const auto& c : cases) {
+        desktop.windows.clear();
+        const WindowHandle w = desktop.AddWindow({c.title, c.className, {0, 0, 10, 10}, {0, 0, 10, 10}});
+        EXPECT_EQ(ReportOf(w), Report(c.shownTitle, c.shownClass, "(0,0)-(10,10) 10x10", "(0,0)-(10,10) 10x10"))
+            << c.name;
+    }
+}
+
+// A cut title line ends on a whole character: the memo would take a lone
+// lead byte together with the CR LF after it and lose the line's end.
+TEST_F(WindowReportTest, LongTitleIsCutOnAWholeCharacter)
+{
+    const auto repeated = [](const std::string& character, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += character;
+        return text;
+    };
+    const std::string a = "\x82\xA0";             // あ
+    const std::string smallA = "\x82\x9F";        // ぁ: its trail byte has a lead byte's value
+    const struct {
+        const char* name;
+        std::string title, shown;
+    } cases[] = {
+        {"509 double-byte characters", repeated(a, 509), repeated(a, 508)},
+        {"trail bytes of lead-byte value, split", repeated(smallA, 509), repeated(smallA, 508)},
+        {"trail bytes of lead-byte value, whole", "x" + repeated(smallA, 509), "x" + repeated(smallA, 508)},
+        {"half-width katakana are single bytes", std::string(1100, '\xB1'), std::string(1017, '\xB1')},
+    };
+    for (const auto& c : cases) {
+        desktop.windows.clear();
+        const WindowHandle w = desktop.AddWindow({c.title, "C", {0, 0, 1, 1}, {0, 0, 1, 1}});
+        const std::string report = ReportOf(w);
+        const std::string expected = Report(c.shown, "C", "(0,0)-(1,1) 1x1", "(0,0)-(1,1) 1x1");
+        EXPECT_TRUE(report == expected) << c.name << ": a title line of " << report.find("\r\n")
+                                        << " bytes, expected " << expected.find("\r\n");
+    }
+}
+
 TEST_F(WindowReportTest, ExtremeCoordinatesWrapInsteadOfOverflowing)
 {
     WindowHandle w = desktop.AddWindow({"T", "C", {-2147483647 - 1, 0, 2147483647, 1}, {0, 0, 1, 1}});

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 // The application object as the start-up code drives it: a record of the
@@ -40,6 +43,8 @@ public:
         steps.push_back("Run");
         if (runError)
             throw Exception(runError);
+        if (duringRun)
+            duringRun();
     }
 
     std::vector<std::string> steps;
@@ -48,6 +53,7 @@ public:
     AnsiString title;
     const char* buildError = nullptr;  // BuildForm raises this
     const char* runError = nullptr;    // Run raises this, as an error escaping the message hook
+    std::function<void()> duringRun;   // Run calls this, as the message hook would
     FakeClipboard clipboard;
     std::vector<std::function<void()>> destroys;
     std::vector<FakeFormWindow*> windows;
@@ -115,7 +121,7 @@ struct HandOverCase {
     bool runningWindow;
     bool hasOwner;
     bool ownerIconic;
-    bool expectRestore;      // SC_RESTORE sent to the owner
+    bool expectRestore;      // SC_RESTORE posted to the owner
     bool expectForeground;   // SetForegroundWindow on the running window
 };
 
@@ -143,14 +149,15 @@ TEST_F(StartUpTest, SecondStartHandsOverToTheRunningCopyAndEndsWithOne)
         EXPECT_TRUE(second.steps.empty());
         EXPECT_TRUE(other.heldMutexes.empty());
         EXPECT_EQ(other.CallCount(Call::ReleaseMutex), 0);
+        // Posted: a running copy that does not answer must not hold up this start.
         if (c.expectRestore) {
-            ASSERT_EQ(other.sent.size(), 1u);
-            EXPECT_EQ(other.sent[0].window, owner);
-            EXPECT_EQ(other.sent[0].message, win::MsgSysCommand);
-            EXPECT_EQ(other.sent[0].wParam, win::CmdRestore);
-            EXPECT_EQ(other.sent[0].lParam, 0);
+            ASSERT_EQ(other.posted.size(), 1u);
+            EXPECT_EQ(other.posted[0].window, owner);
+            EXPECT_EQ(other.posted[0].message, win::MsgSysCommand);
+            EXPECT_EQ(other.posted[0].wParam, win::CmdRestore);
+            EXPECT_EQ(other.posted[0].lParam, 0);
         } else {
-            EXPECT_TRUE(other.sent.empty());
+            EXPECT_TRUE(other.posted.empty());
         }
         EXPECT_EQ(other.broughtForward,
                   c.expectForeground ? std::vector<WindowHandle>{running} : std::vector<WindowHandle>{});
@@ -184,6 +191,29 @@ TEST_F(StartUpTest, ErrorEscapingTheMessageLoopIsShownAndTheMutexReleased)
     EXPECT_EQ(StartVelta(desktop, application), 0);
     EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{"escaped the message hook"});
     EXPECT_TRUE(desktop.heldMutexes.empty());
+}
+
+TEST_F(StartUpTest, AnyErrorEscapingTheMessageLoopIsShownAndTheProgramEndsNormally)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string shown;
+    } rows[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, ExpectedTexts::ErrorOutOfMemory},
+        {"a standard error", [] { throw std::logic_error("bad state"); },
+         std::string(ExpectedTexts::ErrorUnexpected) + " (bad state)"},
+        {"anything else", [] { throw 7; }, ExpectedTexts::ErrorUnexpected},
+    };
+    for (const auto& r : rows) {
+        FakeDesktop desktop;
+        FakeStartUpApplication application(desktop);
+        application.duringRun = r.fail;
+        EXPECT_EQ(StartVelta(desktop, application), 0) << r.name;
+        EXPECT_EQ(application.shownErrors, std::vector<AnsiString>{r.shown}) << r.name;
+        EXPECT_EQ(application.mutexesWhileShown, std::vector<std::string>{"MutexVELTA"}) << r.name;
+        EXPECT_TRUE(desktop.heldMutexes.empty()) << r.name;
+    }
 }
 
 }  // namespace

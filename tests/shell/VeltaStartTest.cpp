@@ -1,7 +1,8 @@
 // velta.exe as a process: the start show states, the hand-over of a second
 // start to the running copy, and the exit codes.
-#include "support/TestPlatform.h"
 #include "support/ChildProcess.h"
+#include "support/TestPlatform.h"
+#include "support/UnansweringWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,9 @@ TEST(VeltaStartTest, MinimisedStartWithoutActivationStartsOnTheTaskbarAndASecond
     EXPECT_EQ(GetForegroundWindow(), before);
 
     EXPECT_EQ(SecondStart(), 1u);
-    EXPECT_FALSE(IsIconic(velta.ApplicationWindow()));
-    EXPECT_TRUE(IsWindowVisible(velta.Window()));
+    // The restore is posted: it arrives when the running copy takes it.
+    EXPECT_TRUE(WaitHandlingMessages(
+        [&] { return !IsIconic(velta.ApplicationWindow()) && IsWindowVisible(velta.Window()); }, 10000));
     EXPECT_EQ(velta.Close(), 0u);
 }
 
@@ -105,6 +107,24 @@ TEST(VeltaStartTest, SecondStartBringsTheRunningCopyForwardAndEndsWithOne)
     EXPECT_EQ(GetForegroundWindow(), velta.Window());
     DestroyWindow(other);
     EXPECT_EQ(velta.Close(), 0u);
+}
+
+// A first copy that has stopped answering must not hold up a second start.
+TEST(VeltaStartTest, SecondStartBehindAFirstCopyThatDoesNotAnswerEndsWithOneAtOnce)
+{
+    UnansweringWindow first("velta", 5000);
+    ASSERT_TRUE(first.started);
+    const HWND form = first.Find("TFormVELTA");
+    ASSERT_NE(form, nullptr);
+    const HWND application = GetWindow(form, GW_OWNER);
+    ASSERT_TRUE(IsIconic(application));
+
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(SecondStart(), 1u);
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, 2000u) << "the second start waited for the first copy to answer";
+    EXPECT_TRUE(WaitHandlingMessages([application] { return !IsIconic(application); }, 10000))
+        << "restored once it answers";
 }
 
 }  // namespace

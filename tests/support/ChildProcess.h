@@ -62,6 +62,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return process_.hProcess != nullptr; }
+    DWORD Id() const { return process_.dwProcessId; }
     bool Running() const { return Started() && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
     // The exit code once the program has ended, waiting at most timeoutMs;
     // STILL_ACTIVE while it runs on, and for a program that never started.

@@ -122,16 +122,16 @@ void FakeDesktop::EnumWindows(WindowVisitor visitor, std::intptr_t parameter)
             return;
 }
 
-std::intptr_t FakeDesktop::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                        std::intptr_t lParam)
+bool FakeDesktop::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam)
 {
-    if (!Enter(Call::SendMessageA))
-        return 0;
-    sent.push_back({window, message, wParam, lParam});
-    FakeWindow* w = Find(window);
-    if (w && message == win::MsgSysCommand && wParam == win::CmdRestore)
+    FakeWindow* w = Enter(Call::PostMessageA) ? Find(window) : nullptr;
+    if (!w)
+        return false;
+    posted.push_back({window, message, wParam, lParam});
+    if (message == win::MsgSysCommand && wParam == win::CmdRestore)
         w->iconic = false;
-    return 0;
+    return true;
 }
 
 bool FakeDesktop::SetForegroundWindow(WindowHandle window)
@@ -189,6 +189,73 @@ void FakeDesktop::ReleaseMutex(ObjectHandle mutex)
     auto held = std::find(heldMutexes.begin(), heldMutexes.end(), mutexHandles_[index - 1]);
     if (held != heldMutexes.end())
         heldMutexes.erase(held);
+}
+
+bool FakeDesktop::IsClipboardFormatAvailable(unsigned format)
+{
+    return Enter(Call::IsClipboardFormatAvailable) && clipboardFormats.count(format) != 0;
+}
+
+// Fails, as when another program holds the clipboard, while listed.
+bool FakeDesktop::OpenClipboard(WindowHandle owner)
+{
+    if (!Enter(Call::OpenClipboard) || clipboardOpenFor)
+        return false;
+    clipboardOpenFor = owner ? owner : reinterpret_cast<WindowHandle>(-1);
+    return true;
+}
+
+void FakeDesktop::EmptyClipboard()
+{
+    if (Enter(Call::EmptyClipboard) && clipboardOpenFor) {
+        clipboardFormats.clear();
+        clipboardText.clear();
+    }
+}
+
+bool FakeDesktop::SetClipboardData(unsigned format, MemoryHandle block)
+{
+    if (!Enter(Call::SetClipboardData) || !clipboardOpenFor || memoryBlocks.count(block) == 0)
+        return false;
+    clipboardFormats.insert(format);
+    if (format == win::FormatText)
+        clipboardText = memoryBlocks[block];
+    memoryBlocks.erase(block);
+    return true;
+}
+
+void FakeDesktop::CloseClipboard()
+{
+    if (Enter(Call::CloseClipboard))
+        clipboardOpenFor = nullptr;
+}
+
+MemoryHandle FakeDesktop::CopyToGlobalMemory(const AnsiString& text)
+{
+    if (!Enter(Call::CopyToGlobalMemory))
+        return nullptr;
+    const auto block = reinterpret_cast<MemoryHandle>(nextHandle_);
+    nextHandle_ += 0x10;
+    memoryBlocks[block] = text + '\0';
+    return block;
+}
+
+void FakeDesktop::GlobalFree(MemoryHandle block)
+{
+    if (Enter(Call::GlobalFree))
+        memoryBlocks.erase(block);
+}
+
+std::uint32_t FakeDesktop::GetTickCount()
+{
+    Enter(Call::GetTickCount);
+    return tickCount;
+}
+
+void FakeDesktop::Pause(unsigned long milliseconds)
+{
+    Enter(Call::Pause);
+    tickCount += static_cast<std::uint32_t>(milliseconds);
 }
 
 void FakeDesktop::PlaySoundA(const char* resourceName)

@@ -1,7 +1,7 @@
 #pragma once
 // A desktop in memory for the portable tests: windows, keys, a foreground
-// window and a clipboard, any of whose calls can be made to fail, with a
-// record of the sounds played and the programs started.
+// window, a clipboard and a clock, any of whose calls can be made to fail,
+// with a record of the sounds played and the programs started.
 
 #include "forms/Components.h"
 #include "platform/DesktopServices.h"
@@ -14,8 +14,10 @@
 
 enum class Call {
     GetForegroundWindow, GetWindowTextA, GetClassNameA, GetWindowRect, GetClientRect,
-    FindWindowA, GetWindow, IsIconic, EnumWindows, SendMessageA, SetForegroundWindow,
-    GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex, PlaySoundA,
+    FindWindowA, GetWindow, IsIconic, EnumWindows, PostMessageA, SetForegroundWindow,
+    GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex,
+    IsClipboardFormatAvailable, OpenClipboard, EmptyClipboard, SetClipboardData, CloseClipboard,
+    CopyToGlobalMemory, GlobalFree, GetTickCount, Pause, PlaySoundA,
     IsDBCSLeadByte, AnsiLowerCase, FileExists, GetSystemDirectoryA, StartProgram,
 };
 
@@ -28,7 +30,7 @@ struct FakeWindow {
     bool iconic = false;
 };
 
-struct SentMessage {
+struct PostedMessage {
     WindowHandle window;
     unsigned message;
     std::uintptr_t wParam;
@@ -52,6 +54,15 @@ public:
     std::vector<std::string> heldMutexes;
     unsigned long lastError = 0;
     AnsiString systemDirectory = "C:\\windows\\system32";
+    // The clipboard: its formats, the text placed as CF_TEXT, the window it
+    // is open for (null while closed), and the memory blocks handed out and
+    // neither freed nor taken by the clipboard.
+    std::set<unsigned> clipboardFormats;
+    AnsiString clipboardText;
+    WindowHandle clipboardOpenFor = nullptr;
+    std::map<MemoryHandle, AnsiString> memoryBlocks;
+    // The clock; only Pause moves it on.
+    std::uint32_t tickCount = 1000;
 
     // Calls that fail (each as the system reports a failure) while listed.
     std::set<Call> failing;
@@ -62,7 +73,7 @@ public:
     std::vector<Call> calls;
     std::vector<std::string> sounds;
     std::vector<StartedProgram> started;
-    std::vector<SentMessage> sent;
+    std::vector<PostedMessage> posted;  // taken by the window's thread at once
     std::vector<WindowHandle> broughtForward;
 
     WindowHandle AddWindow(const FakeWindow& window);
@@ -79,14 +90,23 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
-    std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam) override;
+    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                      std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;
     short GetKeyState(int key) override;
     ObjectHandle CreateMutexA(const char* name) override;
     unsigned long GetLastError() override;
     void ReleaseMutex(ObjectHandle mutex) override;
+    bool IsClipboardFormatAvailable(unsigned format) override;
+    bool OpenClipboard(WindowHandle owner) override;
+    void EmptyClipboard() override;
+    bool SetClipboardData(unsigned format, MemoryHandle block) override;
+    void CloseClipboard() override;
+    MemoryHandle CopyToGlobalMemory(const AnsiString& text) override;
+    void GlobalFree(MemoryHandle block) override;
+    std::uint32_t GetTickCount() override;
+    void Pause(unsigned long milliseconds) override;
     void PlaySoundA(const char* resourceName) override;
     bool IsDBCSLeadByte(unsigned char byte) override;
     AnsiString AnsiLowerCase(const AnsiString& text) override;

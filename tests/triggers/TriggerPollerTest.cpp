@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,40 @@ TEST(TriggerPoller, LockedClipboardShowsOneBoxAtATimeAndPollingResumesAfterIt)
     EXPECT_EQ(f.application.shownErrors.size(), 2u) << "no error once the clipboard is free";
     f.Tick();
     EXPECT_EQ(f.Captures(), 3) << "the bitmap is gone, so no more captures";
+}
+
+// Whatever a poll throws is shown in the exception box, one box at a time,
+// never left to unwind through the system's timer dispatch.
+TEST(TriggerPoller, AnyOtherErrorInAPollIsShownOnceAndPollingGoesOn)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string shown;
+    } rows[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, ExpectedTexts::ErrorOutOfMemory},
+        {"a standard error", [] { throw std::runtime_error("vector too long"); },
+         std::string(ExpectedTexts::ErrorUnexpected) + " (vector too long)"},
+        {"anything else", [] { throw 7; }, ExpectedTexts::ErrorUnexpected},
+    };
+    for (const auto& r : rows) {
+        PollerFixture f;
+        f.desktop.asyncKeys[win::KeyShift] = KeyDown;
+        bool failed = false;
+        f.desktop.beforeCall = [&](Call call) {
+            if (call == Call::GetForegroundWindow && !failed) {
+                failed = true;
+                r.fail();
+            }
+        };
+        f.application.whileErrorShown = [&] { f.Tick(); };
+        f.Tick();
+        EXPECT_EQ(f.application.shownErrors, std::vector<std::string>{r.shown}) << r.name;
+        EXPECT_EQ(f.desktop.CallCount(Call::GetAsyncKeyState), 1) << r.name << ": the event during the box did not poll";
+        EXPECT_EQ(f.form.Timer1->Tag, 0) << r.name;
+        f.Tick();
+        EXPECT_EQ(f.Captures(), 1) << r.name << ": the next event polls and captures";
+    }
 }
 
 TEST(TriggerPoller, DeactivateEmptiesTheClipboardOnlyWithThePrintTrigger)

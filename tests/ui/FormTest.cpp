@@ -1,6 +1,7 @@
 // Creating the main form, and its resource.
 #include "forms/FormsResource.h"
 #include "report/Capture.h"
+#include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,24 @@ TEST(FormTest, ComponentsAreTheBuiltOnes)
     EXPECT_EQ(f.form.Memo1, &f.window.Memo());
     EXPECT_EQ(f.form.CheckBox1, &f.window.CheckBox("CheckBox1"));
     EXPECT_EQ(f.form.CheckBox2, &f.window.CheckBox("CheckBox2"));
+}
+
+// A form resource that names a component of another type than the form
+// class declares: the form resource error, not a failed cast.
+TEST(FormTest, ComponentOfTheWrongTypeIsTheFormResourceError)
+{
+    for (const char* name : {"Memo1", "CheckBox2", "Timer1", "Button1"}) {
+        FakeDesktop desktop;
+        FakeApplication application;
+        FakeFormWindow window;
+        window.components[name] = std::make_unique<FakeApplicationEvents>();
+        try {
+            TFormVELTA form(window, application, desktop);
+            ADD_FAILURE() << name << ": accepted";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource) << name;
+        }
+    }
 }
 
 // The main form's resource as written: its components are the form's, and

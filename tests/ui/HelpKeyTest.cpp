@@ -134,7 +134,7 @@ TEST(HelpKeyTest, FindsTheFirstNotepadShowingTheHelpFile)
         if (row.found < 0) {
             EXPECT_EQ(FoundHelpWindow, nullptr) << row.name;
             EXPECT_TRUE(f.desktop.broughtForward.empty()) << row.name;
-            EXPECT_TRUE(f.desktop.sent.empty()) << row.name;
+            EXPECT_TRUE(f.desktop.posted.empty()) << row.name;
             EXPECT_EQ(f.NotepadsStarted(), 1) << row.name << ": the help opens in a new Notepad";
             continue;
         }
@@ -142,15 +142,16 @@ TEST(HelpKeyTest, FindsTheFirstNotepadShowingTheHelpFile)
         EXPECT_EQ(FoundHelpWindow, help) << row.name;
         EXPECT_EQ(f.NotepadsStarted(), 0) << row.name;
         if (row.windows[row.found].iconic) {
-            ASSERT_EQ(f.desktop.sent.size(), 1u) << row.name;
-            EXPECT_EQ(f.desktop.sent[0].window, help) << row.name;
-            EXPECT_EQ(f.desktop.sent[0].message, win::MsgSysCommand) << row.name;
-            EXPECT_EQ(f.desktop.sent[0].wParam, win::CmdRestore) << row.name;
-            EXPECT_EQ(f.desktop.sent[0].lParam, 0) << row.name;
+            // Posted: a Notepad whose thread does not answer must not hold up the tool.
+            ASSERT_EQ(f.desktop.posted.size(), 1u) << row.name;
+            EXPECT_EQ(f.desktop.posted[0].window, help) << row.name;
+            EXPECT_EQ(f.desktop.posted[0].message, win::MsgSysCommand) << row.name;
+            EXPECT_EQ(f.desktop.posted[0].wParam, win::CmdRestore) << row.name;
+            EXPECT_EQ(f.desktop.posted[0].lParam, 0) << row.name;
             EXPECT_TRUE(f.desktop.broughtForward.empty()) << row.name << ": restored, not just activated";
         } else {
             EXPECT_EQ(f.desktop.broughtForward, std::vector<WindowHandle>{help}) << row.name;
-            EXPECT_TRUE(f.desktop.sent.empty()) << row.name;
+            EXPECT_TRUE(f.desktop.posted.empty()) << row.name;
         }
     }
 }

@@ -1,6 +1,6 @@
 // Copy on the real clipboard: the memo's text is there as CF_TEXT for Windows
 // programs and as the same text for X programs.
-#include "forms/win32/Win32Clipboard.h"
+#include "forms/FormsClipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/ChildProcess.h"
@@ -24,14 +24,17 @@ const std::string JapaneseTitle = "\x95\x5C\x8E\xA6\x83\x65\x83\x58\x83\x67";
 // The application object with the real clipboard, opened for its window.
 class ClipboardApplication : public TApplication {
 public:
-    explicit ClipboardApplication(HWND window) : clipboard_(window) {}
+    ClipboardApplication(DesktopServices& desktop, HWND window)
+        : clipboard_(desktop, reinterpret_cast<WindowHandle>(window))
+    {
+    }
     bool Active() const override { return true; }
     AnsiString ExeName() const override { return "C:\\Velta\\velta.exe"; }
     void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
     TClipboard& Clipboard() override { return clipboard_; }
 
 private:
-    Win32Clipboard clipboard_;
+    FormsClipboard clipboard_;
 };
 
 class TestWindow {
@@ -98,7 +101,7 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     TestWindow target(title);
     ASSERT_NE(target.handle, nullptr);
     Win32DesktopServices desktop;
-    ClipboardApplication application(owner.handle);
+    ClipboardApplication application(desktop, owner.handle);
     FakeFormWindow window;
     TFormVELTA form(window, application, desktop);
     AppendWindowReport(desktop, reinterpret_cast<WindowHandle>(target.handle), window.Memo());
@@ -122,7 +125,7 @@ TEST(Win32CopyTest, EmptyMemoGivesAnEmptyText)
 {
     TestWindow owner("Velta");
     Win32DesktopServices desktop;
-    ClipboardApplication application(owner.handle);
+    ClipboardApplication application(desktop, owner.handle);
     FakeFormWindow window;
     TFormVELTA form(window, application, desktop);
     PutBitmapOnClipboard(owner.handle);

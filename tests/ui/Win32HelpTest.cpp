@@ -1,9 +1,10 @@
 // F1's help on the real desktop: the system's Notepad opens the help file
 // beside the executable, and a second F1 finds that Notepad again.
-#include "forms/win32/Win32Clipboard.h"
+#include "forms/FormsClipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
-#include "support/TestPlatform.h"
 #include "support/ExpectedTexts.h"
+#include "support/TestPlatform.h"
+#include "support/UnansweringWindow.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,10 @@ bool IsHelpTitle(const std::string& title)
 // The application object as the help sees it: active, run from ExeName.
 class HelpApplication : public TApplication {
 public:
-    explicit HelpApplication(const AnsiString& exeName) : exeName_(exeName), clipboard_(nullptr) {}
+    HelpApplication(const AnsiString& exeName, DesktopServices& desktop)
+        : exeName_(exeName), clipboard_(desktop, nullptr)
+    {
+    }
     bool Active() const override { return true; }
     AnsiString ExeName() const override { return exeName_; }
     void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
@@ -38,7 +42,7 @@ public:
 
 private:
     AnsiString exeName_;
-    Win32Clipboard clipboard_;
+    FormsClipboard clipboard_;
 };
 
 std::string ClassName(HWND window)
@@ -162,7 +166,7 @@ protected:
 
     void PressF1()
     {
-        HelpApplication application(exeName_);
+        HelpApplication application(exeName_, desktop_);
         OpenHelp(application, desktop_);
     }
 
@@ -199,10 +203,28 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     ASSERT_TRUE(IsIconic(notepad));
     PressF1();
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
-    EXPECT_FALSE(IsIconic(notepad)) << "the minimised help is restored";
+    EXPECT_TRUE(WaitFor([notepad] { return !IsIconic(notepad); })) << "the minimised help is restored";
 
     Sleep(1000);  // time enough for a wrongly started second Notepad to show
     EXPECT_EQ(NotepadWindows().size(), 1u);
+}
+
+// A hung Notepad, or any program naming a window so, must not stop the tool.
+TEST_F(Win32HelpTest, F1RestoresAMinimisedHelpNotepadThatDoesNotAnswerWithoutWaitingForIt)
+{
+    UnansweringWindow notepad("notepad", 4000);
+    ASSERT_TRUE(notepad.started);
+    const HWND window = notepad.Find("Notepad");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(IsIconic(window));
+
+    const DWORD start = GetTickCount();
+    PressF1();
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, 1000u) << "F1 waited for the Notepad to answer";
+    EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(window));
+    EXPECT_TRUE(WaitFor([window] { return !IsIconic(window); })) << "restored once it answers";
+    EXPECT_EQ(NotepadWindows().size(), 1u) << "no Notepad started beside it";
 }
 
 TEST_F(Win32HelpTest, MissingHelpFileStartsNothing)

@@ -3,8 +3,6 @@
 // builds its forms and hands them keys; a form reaches back only through
 // this.
 
-#include "forms/Exception.h"
-
 #include <windows.h>
 
 class FormsForm;
@@ -16,8 +14,9 @@ public:
     // The application window: the owner of every form's window.
     virtual HWND ApplicationWindow() const = 0;
     virtual bool IsMainForm(const FormsForm& form) const = 0;
-    // Shows the error in the application's exception box.
-    virtual void ShowException(const Exception& error) = 0;
+    // Shows the exception being handled in the application's exception box;
+    // never throws.
+    virtual void ShowCurrentException() = 0;
     // Posts the quit message that ends the message loop.
     virtual void Terminate() = 0;
     // The whole application goes to the taskbar.

@@ -1,9 +1,9 @@
 #include "forms/win32/FormsApplication.h"
 
+#include "forms/FormsClipboard.h"
 #include "forms/FormsResource.h"
 #include "forms/FormsTexts.h"
 #include "forms/win32/FormsApplicationEvents.h"
-#include "forms/win32/Win32Clipboard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,11 +14,18 @@ constexpr char ApplicationWindowClass[] = "TApplication";
 // Posted to the application window when the application loses activation.
 constexpr UINT DeactivateNotice = WM_APP + 0x100;
 
+// The whole path, however long: a result that fills the buffer may have
+// been cut (and then lacks its NUL on older systems), so the buffer grows
+// until the name fits.
 AnsiString ModuleFileName()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return path;
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size())
+            return AnsiString(path.data(), length);
+        path.resize(path.size() * 2);
+    }
 }
 
 // The executable's name without folder and extension: the title until one is set.
@@ -41,7 +48,24 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM windows)
     return TRUE;
 }
 
+// The last resort when not even the box's text can be made: memory is all
+// that can be short then.
+void ShowOutOfMemory(HWND owner, const char* title)
+{
+    MessageBoxA(owner, FormsTexts::ErrorOutOfMemory, title, MB_ICONSTOP | MB_OK);
+}
+
 }  // namespace
+
+void ShowStartUpException(DesktopServices& desktop, const char* title)
+{
+    try {
+        const AnsiString text = ExceptionBoxText(CurrentError().Message, desktop);
+        MessageBoxA(nullptr, text.c_str(), title, MB_ICONSTOP | MB_OK);
+    } catch (...) {
+        ShowOutOfMemory(nullptr, title);
+    }
+}
 
 FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     : instance_(instance), desktop_(desktop)
@@ -53,19 +77,21 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     windowClass.hIcon = LoadIconA(instance_, FormsTexts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ApplicationWindowClass;
-    RegisterClassExA(&windowClass);
+    if (!RegisterFrameworkClass(windowClass))
+        throw Exception(FormsTexts::ErrorCreateWindow);
     // Zero-size, in the middle of the screen, so that boxes it owns open there.
     const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
-    CreateObjectWindow(ApplicationWindowClass, DefaultTitle().c_str(),
-                       WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                       RECT{centreX, centreY, centreX, centreY}, nullptr, instance_);
+    if (!CreateObjectWindow(ApplicationWindowClass, DefaultTitle().c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            RECT{centreX, centreY, centreX, centreY}, nullptr, instance_))
+        throw Exception(FormsTexts::ErrorCreateWindow);
     // The taskbar button's menu offers only what the application window does.
     HMENU menu = GetSystemMenu(Handle(), FALSE);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    clipboard_ = std::make_unique<Win32Clipboard>(Handle());
+    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(Handle()));
 }
 
 FormsApplication::~FormsApplication()
@@ -83,6 +109,17 @@ FormsApplication::~FormsApplication()
 AnsiString FormsApplication::ExeName() const { return ModuleFileName(); }
 
 void FormsApplication::SetTitle(const AnsiString& title) { SetWindowTextA(Handle(), title.c_str()); }
+
+void FormsApplication::ShowCurrentException()
+{
+    try {
+        ShowException(CurrentError());
+    } catch (...) {
+        char title[256] = {};
+        GetWindowTextA(Handle(), title, sizeof title);
+        ShowOutOfMemory(Handle(), title);
+    }
+}
 
 void FormsApplication::ShowException(const Exception& error)
 {

@@ -13,8 +13,14 @@
 #include <memory>
 #include <vector>
 
+// Shows the exception being handled in a box without owner, for an error
+// that escaped before the application object existed. Never throws.
+void ShowStartUpException(DesktopServices& desktop, const char* title);
+
 class FormsApplication : public TFormsApplication, public TObject, public FormOwner, public WindowObject {
 public:
+    // Throws Exception(FormsTexts::ErrorCreateWindow) when the system refuses the
+    // application window.
     FormsApplication(HINSTANCE instance, DesktopServices& desktop);
     ~FormsApplication() override;
 
@@ -35,6 +41,7 @@ public:
     HINSTANCE Instance() const override { return instance_; }
     HWND ApplicationWindow() const override { return Handle(); }
     bool IsMainForm(const FormsForm& form) const override { return &form == mainForm_; }
+    void ShowCurrentException() override;
     void Terminate() override { PostQuitMessage(0); }
     void Minimize() override;
     void AddApplicationEvents(FormsApplicationEvents* events) override;

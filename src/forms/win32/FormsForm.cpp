@@ -32,13 +32,16 @@ FormsForm::FormsForm(FormOwner& owner, const char* className, const std::vector<
         CreateWindowFrame(className, form);
         CreateComponents(resource, methods);
     } catch (...) {
-        components_.clear();
-        DestroyObjectWindow();
+        Release();
         throw;
     }
 }
 
-FormsForm::~FormsForm()
+FormsForm::~FormsForm() { Release(); }
+
+// Whatever of the form exists goes, the half-built form's as the whole one's;
+// the font follows when font_ goes.
+void FormsForm::Release()
 {
     components_.clear();
     // The window's last messages must not reach the components just freed.
@@ -70,6 +73,8 @@ void FormsForm::BuildFont(const FormObject& form, int dpi)
     font_ = OwnedFont(::CreateFontA(height, 0, 0, 0, weight, italic, underline, strikeOut,
                                     Charset(form.Identifier("Font.Charset")), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, form.Text("Font.Name").c_str()));
+    if (!font_.Get())
+        ThrowFormResourceError();
     fontColor_ = GetSysColor(SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT));
     if (dpi == designDpi)
         return;
@@ -95,7 +100,8 @@ void FormsForm::RegisterWindowClass(const char* className)
     windowClass.hbrBackground = GetSysColorBrush(color_);
     windowClass.lpszClassName = className;
     // A second form of the same class finds the class registered already.
-    RegisterClassExA(&windowClass);
+    if (!RegisterFrameworkClass(windowClass))
+        ThrowFormResourceError();
 }
 
 void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
@@ -197,7 +203,7 @@ void FormsForm::Close()
         Hide();
 }
 
-void FormsForm::ShowException(const Exception& error) { owner_.ShowException(error); }
+void FormsForm::ShowCurrentException() { owner_.ShowCurrentException(); }
 
 void FormsForm::Show(int showCommand)
 {

@@ -21,7 +21,8 @@ class FormsTimer;
 class FormsForm : public FormWindow, public WindowObject {
 public:
     // Creates the window (hidden) and the components; throws Exception with
-    // the framework's message when the resource or a timer fails.
+    // the framework's message when the resource, the system's window, font
+    // or a timer fails.
     FormsForm(FormOwner& owner, const char* className, const std::vector<FormObject>& resource,
               const TMethodTable& methods);
     ~FormsForm() override;
@@ -31,7 +32,7 @@ public:
     void SetLeft(int left) override;
     void Close() override;
 
-    void ShowException(const Exception& error) override;
+    void ShowCurrentException() override;
 
     void Show(int showCommand);
     // Hides the window, remembering the control that had the focus.
@@ -42,6 +43,7 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Release();
     void RegisterWindowClass(const char* className);
     void CreateWindowFrame(const char* className, const FormObject& form);
     void BuildFont(const FormObject& form, int dpi);

@@ -8,6 +8,17 @@ bool WindowObject::CreateObjectWindow(const char* className, const char* title, 
     return window_ != nullptr;
 }
 
+bool WindowObject::RegisterFrameworkClass(const WNDCLASSEXA& windowClass)
+{
+    if (RegisterClassExA(&windowClass))
+        return true;
+    WNDCLASSEXA registered{};
+    registered.cbSize = sizeof registered;
+    return GetLastError() == ERROR_CLASS_ALREADY_EXISTS &&
+           GetClassInfoExA(windowClass.hInstance, windowClass.lpszClassName, &registered) &&
+           registered.lpfnWndProc == windowClass.lpfnWndProc;
+}
+
 void WindowObject::DestroyObjectWindow()
 {
     if (!window_)

@@ -4,8 +4,6 @@
 // hands it each message, and an error a handler raises goes to the
 // application's exception box while the message loop goes on.
 
-#include "forms/Exception.h"
-
 #include <windows.h>
 
 class WindowObject {
@@ -15,18 +13,20 @@ public:
 
     HWND Handle() const { return window_; }
 
-    // Shows the error in the application's exception box and returns when the user closes it.
-    virtual void ShowException(const Exception& error) = 0;
+    // Shows the exception being handled in the application's exception box
+    // and returns when the user closes it; never throws.
+    virtual void ShowCurrentException() = 0;
 
-    // Runs a handler from window-message processing: an error it raises is
-    // shown in the exception box and the loop goes on.
+    // Runs a handler from window-message processing: an error it raises, of
+    // whatever kind, is shown in the exception box and the loop goes on. No
+    // exception may unwind through the system's frames that called us.
     template <class Handler>
     void Guarded(Handler handler)
     {
         try {
             handler();
-        } catch (const Exception& error) {
-            ShowException(error);
+        } catch (...) {
+            ShowCurrentException();
         }
     }
 
@@ -36,6 +36,10 @@ protected:
 
     // The window procedure of every window class the framework registers.
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Registers a window class of the framework. A class of that name that this
+    // program registered before, for an earlier object, is taken as it is; false
+    // when the class cannot be had with this window procedure.
+    static bool RegisterFrameworkClass(const WNDCLASSEXA& windowClass);
     // Creates the object's window; its messages reach HandleMessage from
     // WM_NCCREATE on, before CreateWindowEx returns. False when it failed.
     bool CreateObjectWindow(const char* className, const char* title, DWORD style, const RECT& bounds, HWND owner,

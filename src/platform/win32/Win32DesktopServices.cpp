@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <cstring>
 #include <vector>
 
 static_assert(win::KeyShift == VK_SHIFT && win::KeyControl == VK_CONTROL && win::KeyMenu == VK_MENU &&
@@ -18,6 +19,7 @@ static_assert(win::ErrorAlreadyExists == ERROR_ALREADY_EXISTS, "error codes");
 namespace {
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+HGLOBAL ToHglobal(MemoryHandle block) { return reinterpret_cast<HGLOBAL>(block); }
 WindowHandle ToHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
 
 bool ReadRect(BOOL (WINAPI* read)(HWND, LPRECT), WindowHandle window, Rect& rect)
@@ -99,10 +101,10 @@ void Win32DesktopServices::EnumWindows(WindowVisitor visitor, std::intptr_t para
     ::EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&enumeration));
 }
 
-std::intptr_t Win32DesktopServices::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                                 std::intptr_t lParam)
+bool Win32DesktopServices::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                        std::intptr_t lParam)
 {
-    return ::SendMessageA(ToHwnd(window), message, wParam, lParam);
+    return ::PostMessageA(ToHwnd(window), message, wParam, lParam) != FALSE;
 }
 
 bool Win32DesktopServices::SetForegroundWindow(WindowHandle window)
@@ -122,6 +124,51 @@ ObjectHandle Win32DesktopServices::CreateMutexA(const char* name)
 unsigned long Win32DesktopServices::GetLastError() { return ::GetLastError(); }
 
 void Win32DesktopServices::ReleaseMutex(ObjectHandle mutex) { ::ReleaseMutex(reinterpret_cast<HANDLE>(mutex)); }
+
+bool Win32DesktopServices::IsClipboardFormatAvailable(unsigned format)
+{
+    return ::IsClipboardFormatAvailable(format) != FALSE;
+}
+
+bool Win32DesktopServices::OpenClipboard(WindowHandle owner) { return ::OpenClipboard(ToHwnd(owner)) != FALSE; }
+
+void Win32DesktopServices::EmptyClipboard() { ::EmptyClipboard(); }
+
+bool Win32DesktopServices::SetClipboardData(unsigned format, MemoryHandle block)
+{
+    return ::SetClipboardData(format, ToHglobal(block)) != nullptr;
+}
+
+void Win32DesktopServices::CloseClipboard() { ::CloseClipboard(); }
+
+MemoryHandle Win32DesktopServices::CopyToGlobalMemory(const AnsiString& text)
+{
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
+    void* bytes = block ? ::GlobalLock(block) : nullptr;
+    if (!bytes) {
+        if (block)
+            ::GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(bytes, text.c_str(), text.size() + 1);
+    ::GlobalUnlock(block);
+    return reinterpret_cast<MemoryHandle>(block);
+}
+
+void Win32DesktopServices::GlobalFree(MemoryHandle block) { ::GlobalFree(ToHglobal(block)); }
+
+std::uint32_t Win32DesktopServices::GetTickCount() { return ::GetTickCount(); }
+
+void Win32DesktopServices::Pause(unsigned long milliseconds)
+{
+    const DWORD start = ::GetTickCount();
+    for (DWORD elapsed = 0; elapsed < milliseconds; elapsed = ::GetTickCount() - start) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_SENDMESSAGE);
+        // Answers the sent messages only; posted ones wait for the message loop.
+        MSG msg;
+        ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
 
 void Win32DesktopServices::PlaySoundA(const char* resourceName)
 {

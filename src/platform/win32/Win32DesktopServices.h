@@ -14,14 +14,23 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
-    std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam) override;
+    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                      std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;
     short GetKeyState(int key) override;
     ObjectHandle CreateMutexA(const char* name) override;
     unsigned long GetLastError() override;
     void ReleaseMutex(ObjectHandle mutex) override;
+    bool IsClipboardFormatAvailable(unsigned format) override;
+    bool OpenClipboard(WindowHandle owner) override;
+    void EmptyClipboard() override;
+    bool SetClipboardData(unsigned format, MemoryHandle block) override;
+    void CloseClipboard() override;
+    MemoryHandle CopyToGlobalMemory(const AnsiString& text) override;
+    void GlobalFree(MemoryHandle block) override;
+    std::uint32_t GetTickCount() override;
+    void Pause(unsigned long milliseconds) override;
     void PlaySoundA(const char* resourceName) override;
     bool IsDBCSLeadByte(unsigned char byte) override;
     AnsiString AnsiLowerCase(const AnsiString& text) override;

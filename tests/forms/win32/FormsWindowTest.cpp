@@ -8,12 +8,15 @@
 #include "support/ExpectedTexts.h"
 #include "ui/Unit1.h"
 
+#include "BenchSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +90,11 @@ struct ProbeForm {
             timerError = false;
             throw Exception("Timer went wrong");
         }
+        if (timerFailure) {
+            const auto fail = timerFailure;
+            timerFailure = nullptr;
+            fail();
+        }
     }
     void ApplicationEvents1Deactivate(TObject* sender)
     {
@@ -113,6 +121,7 @@ struct ProbeForm {
     FormWindow& window;
     TApplication& application;
     bool timerError = false;
+    std::function<void()> timerFailure;  // throws something else than the framework's error
     bool copyError = false;
     int ticks = 0;
     std::vector<TObject*> deactivations;
@@ -270,6 +279,20 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     }
 
     FormVELTA = nullptr;
+}
+
+TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
+{
+    // The test command runs this also from a folder whose path is longer than MAX_PATH.
+    std::string expected;
+    if (const char* longPath = std::getenv("VELTA_EXPECT_EXE")) {
+        expected = longPath;
+        ASSERT_GT(expected.size(), static_cast<std::size_t>(MAX_PATH));
+    } else {
+        std::vector<char> path(32768);
+        expected.assign(path.data(), GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    }
+    EXPECT_EQ(application.ExeName(), expected);
 }
 
 TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
@@ -458,6 +481,119 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
         },
         [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
     });
+}
+
+// Nothing a handler throws may unwind through the system's message dispatch:
+// it is shown in the box like the framework's own errors.
+TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string shown;
+    } failures[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, std::string(ExpectedTexts::ErrorOutOfMemory) + "."},
+        {"anything else", [] { throw 7; }, std::string(ExpectedTexts::ErrorUnexpected) + "."},
+    };
+    std::vector<std::function<void()>> steps;
+    for (const auto& failure : failures) {
+        steps.push_back([&] { probe->timerFailure = failure.fail; });
+        steps.push_back([&] {
+            SCOPED_TRACE(failure.name);
+            const ShownBox shown = FindBoxes();
+            ASSERT_EQ(shown.count, 1);
+            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
+            SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
+        });
+    }
+    int ticksAtClose = 0;
+    steps.push_back([&] {
+        EXPECT_EQ(FindBoxes().count, 0);
+        ticksAtClose = probe->ticks;
+    });
+    steps.push_back([&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; });
+    RunScript(application, steps);
+}
+
+// A form resource from which no form can be made raises the resource error,
+// and what was made of the form so far goes again: no font, no window.
+struct BrokenForm {
+    static const char* ClassName;
+    static const TPublishedMethod<BrokenForm> Published[1];
+    BrokenForm(FormWindow&, TApplication&, DesktopServices&) { ADD_FAILURE() << ClassName << " was made"; }
+    void Nothing(TObject*) {}
+};
+const char* BrokenForm::ClassName = nullptr;
+const TPublishedMethod<BrokenForm> BrokenForm::Published[1] = {{"Nothing", &BrokenForm::Nothing}};
+
+BOOL CALLBACK CountWindowOfClass(HWND window, LPARAM found)
+{
+    if (ClassOf(window) == BrokenForm::ClassName)
+        ++*reinterpret_cast<int*>(found);
+    return TRUE;
+}
+
+TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingBehind)
+{
+    // Taken by a window class of another procedure before the form comes.
+    WNDCLASSA clash{};
+    clash.lpfnWndProc = DefWindowProcA;
+    clash.hInstance = GetModuleHandleA(nullptr);
+    clash.lpszClassName = "TFormClash";
+    RegisterClassA(&clash);
+
+    for (const char* className : {"TFormBadFontColor", "TFormZeroDpi", "TFormZeroTextHeight", "TFormUnknownControl",
+                                  "TFormClash"}) {
+        SCOPED_TRACE(className);
+        BrokenForm::ClassName = className;
+        const auto attempt = [this] {
+            BrokenForm* form = reinterpret_cast<BrokenForm*>(&application);  // anything but null
+            try {
+                application.CreateForm(form);
+                ADD_FAILURE() << "made";
+            } catch (const Exception& error) {
+                EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource);
+            }
+            EXPECT_EQ(form, nullptr);
+        };
+        // The system keeps a few objects of its own from a process's first
+        // fonts and windows; what is left behind at every attempt is ours.
+        attempt();
+        const DWORD gdiBefore = bench::GdiObjects(GetCurrentProcess());
+        for (int i = 0; i < 10; ++i)
+            attempt();
+        EXPECT_EQ(bench::GdiObjects(GetCurrentProcess()), gdiBefore) << "no font left behind";
+        int windows = 0;
+        EnumThreadWindows(GetCurrentThreadId(), CountWindowOfClass, reinterpret_cast<LPARAM>(&windows));
+        EXPECT_EQ(windows, 0) << "no window left behind";
+        EXPECT_EQ(application.MainForm(), nullptr);
+    }
+    UnregisterClassA("TFormClash", GetModuleHandleA(nullptr));
+}
+
+LRESULT CALLBACK RefuseApplicationWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && ClassOf(reinterpret_cast<HWND>(wParam)) == "TApplication")
+        return 1;  // the creation fails
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A system that refuses the application window gives the framework's error,
+// not a program going on without its window.
+TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
+{
+    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseApplicationWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    Win32DesktopServices desktop;
+    try {
+        FormsApplication application(GetModuleHandleA(nullptr), desktop);
+        ADD_FAILURE() << "made without its window";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
+    }
+    UnhookWindowsHookEx(hook);
 }
 
 // An access key is taken in the message loop itself, outside any window's

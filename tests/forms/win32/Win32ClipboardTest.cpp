@@ -1,7 +1,8 @@
 // The clipboard component on the real clipboard, with a second process
 // (clipboard_holder.exe) standing for another program.
 #include "forms/Exception.h"
-#include "forms/win32/Win32Clipboard.h"
+#include "forms/FormsClipboard.h"
+#include "platform/win32/Win32DesktopServices.h"
 #include "support/ChildProcess.h"
 #include "support/ExpectedTexts.h"
 
@@ -100,13 +101,14 @@ protected:
     }
     void TearDown() override { DestroyWindow(owner); }
 
+    Win32DesktopServices desktop;
     HWND owner = nullptr;
 };
 
 TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
 {
     PutBitmapAndTextFromAnotherProcess();
-    Win32Clipboard clipboard(owner);
+    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     {
         HeldByAnotherProcess held;
         ASSERT_TRUE(held.opened);
@@ -133,7 +135,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
 TEST_F(Win32ClipboardTest, ClearDropsEveryFormat)
 {
     PutBitmapAndTextFromAnotherProcess();
-    Win32Clipboard clipboard(owner);
+    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     ASSERT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "a bitmap placed by another process is seen";
     clipboard.Clear();
     EXPECT_FALSE(clipboard.HasFormat(CF_BITMAP));
@@ -152,7 +154,7 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
     };
     for (const std::string& text : texts) {
         PutBitmapAndTextFromAnotherProcess();
-        Win32Clipboard clipboard(owner);
+        FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
         clipboard.SetAsText(text);
         EXPECT_EQ(TextBlockOnClipboard(owner), text + '\0') << "text of " << text.size() << " bytes";
         const std::set<UINT> formats = FormatsOnClipboard(owner);
@@ -163,6 +165,28 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
         EXPECT_EQ(GetClipboardOwner(), owner) << "opened for the owner window";
         EXPECT_EQ(GetOpenClipboardWindow(), nullptr) << "closed again";
     }
+}
+
+// While it waits, the component still answers what other programs send to
+// its window: a writer emptying the clipboard that this window owns asks it
+// first, and would otherwise stall while holding the clipboard open.
+TEST_F(Win32ClipboardTest, WaitForTheClipboardAnswersTheWriterThatEmptiesIt)
+{
+    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
+    clipboard.SetAsText("ours");
+    ASSERT_EQ(GetClipboardOwner(), owner);
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardOpened");
+    ChildProcess writer(HolderCommand("open-empty VeltaTestClipboardOpened 50"));
+    // Its opening, too, waits on this window's thread under Wine: messages are served meanwhile.
+    const bool opened = WaitHandlingMessages([ready] { return Signalled(ready); }, WaitLimit);
+    CloseHandle(ready);
+    ASSERT_TRUE(opened) << "the writer opened the clipboard";
+
+    const DWORD start = GetTickCount();
+    EXPECT_NO_THROW(clipboard.Clear());
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_EQ(CountClipboardFormats(), 0) << "emptied after the writer closed it";
+    EXPECT_EQ(writer.WaitForExit(WaitLimit), 0u) << "the writer's emptying was answered at once";
 }
 
 }  // namespace

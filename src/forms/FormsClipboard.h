@@ -1,0 +1,27 @@
+#pragma once
+// The clipboard component: the system clipboard, opened for the
+// application's window.
+
+#include "forms/Components.h"
+#include "platform/DesktopServices.h"
+
+class FormsClipboard : public TClipboard {
+public:
+    FormsClipboard(DesktopServices& desktop, WindowHandle owner);
+
+    // Asks the system without opening the clipboard, so it never fails.
+    bool HasFormat(unsigned format) override;
+    // Drops every format on the clipboard.
+    void Clear() override;
+    // Replaces the clipboard's content with the text as CF_TEXT; a text the
+    // clipboard does not take raises the same error as one it cannot open.
+    void SetAsText(const AnsiString& text) override;
+
+private:
+    // Opens the clipboard for the owner; throws Exception(FormsTexts::ErrorClipboardOpen)
+    // when another program holds it open for longer than a moment.
+    void Open();
+
+    DesktopServices& desktop_;
+    WindowHandle owner_;
+};

@@ -1,0 +1,149 @@
+// The clipboard component against the fake desktop's clipboard: what Clear
+// and SetAsText leave there, and how an opening that finds the clipboard
+// held is tried again for a moment before the error.
+#include "forms/Exception.h"
+#include "forms/FormsClipboard.h"
+#include "support/ExpectedTexts.h"
+#include "support/FakeDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+const auto Owner = reinterpret_cast<WindowHandle>(0x7000);
+
+// The fake desktop's clipboard with a bitmap and a text on it.
+struct ClipboardFixture {
+    ClipboardFixture()
+    {
+        desktop.clipboardFormats = {win::FormatBitmap, win::FormatText};
+        desktop.clipboardText = std::string("beside the bitmap", 18);
+    }
+    // Another program holds the clipboard open for its first `refusals` openings.
+    void HeldFor(int refusals)
+    {
+        desktop.failing.insert(Call::OpenClipboard);
+        desktop.beforeCall = [this, refusals](Call call) {
+            if (call == Call::OpenClipboard && desktop.CallCount(Call::OpenClipboard) == refusals)
+                desktop.failing.erase(Call::OpenClipboard);
+        };
+    }
+    // Runs the operation; the error's message, or "" when it raised none.
+    AnsiString ErrorOf(const std::function<void()>& operation)
+    {
+        try {
+            operation();
+        } catch (const Exception& error) {
+            return error.Message;
+        }
+        return "";
+    }
+
+    FakeDesktop desktop;
+    FormsClipboard clipboard{desktop, Owner};
+};
+
+TEST(ClipboardTest, ClearDropsEveryFormatAndSetAsTextLeavesOnlyTheText)
+{
+    ClipboardFixture f;
+    auto& desktop = f.desktop;
+    auto& clipboard = f.clipboard;
+    EXPECT_TRUE(clipboard.HasFormat(win::FormatBitmap));
+    EXPECT_FALSE(clipboard.HasFormat(3));
+    EXPECT_EQ(desktop.CallCount(Call::OpenClipboard), 0) << "a format is tested without opening";
+
+    clipboard.Clear();
+    EXPECT_TRUE(desktop.clipboardFormats.empty());
+    EXPECT_EQ(desktop.clipboardOpenFor, nullptr) << "closed again";
+
+    desktop.clipboardFormats = {win::FormatBitmap};
+    clipboard.SetAsText("report\r\n");
+    EXPECT_EQ(desktop.clipboardFormats, std::set<unsigned>{win::FormatText});
+    EXPECT_EQ(desktop.clipboardText, std::string("report\r\n", 9)) << "the text and its NUL";
+    EXPECT_TRUE(desktop.memoryBlocks.empty()) << "the clipboard took the block";
+    EXPECT_EQ(desktop.clipboardOpenFor, nullptr);
+}
+
+// A program writing the clipboard holds it open until it has placed all
+// its formats: for a moment, the clipboard is waited for.
+TEST(ClipboardTest, ClipboardHeldForAMomentIsWaitedFor)
+{
+    const struct {
+        const char* name;
+        std::function<void(TClipboard&)> operation;
+        std::set<unsigned> formatsAfter;
+    } operations[] = {
+        {"Clear", [](TClipboard& c) { c.Clear(); }, {}},
+        {"SetAsText", [](TClipboard& c) { c.SetAsText("copied"); }, {win::FormatText}},
+    };
+    for (const auto& o : operations) {
+        ClipboardFixture f;
+        f.HeldFor(5);
+        const std::uint32_t start = f.desktop.tickCount;
+        EXPECT_EQ(f.ErrorOf([&] { o.operation(f.clipboard); }), "") << o.name;
+        EXPECT_EQ(f.desktop.clipboardFormats, o.formatsAfter) << o.name;
+        EXPECT_EQ(f.desktop.CallCount(Call::OpenClipboard), 6) << o.name;
+        EXPECT_EQ(f.desktop.CallCount(Call::Pause), 5) << o.name << ": a pause after each refusal";
+        const std::uint32_t waited = f.desktop.tickCount - start;
+        EXPECT_GE(waited, 5 * 10u) << o.name << ": tries again in steps of 10 to 20 ms";
+        EXPECT_LE(waited, 5 * 20u) << o.name;
+    }
+}
+
+TEST(ClipboardTest, ClipboardHeldLongerRaisesTheErrorOnceAfterAQuarterSecondAndKeepsTheClipboard)
+{
+    const struct {
+        const char* name;
+        std::function<void(TClipboard&)> operation;
+    } operations[] = {
+        {"Clear", [](TClipboard& c) { c.Clear(); }},
+        {"SetAsText", [](TClipboard& c) { c.SetAsText("copied"); }},
+    };
+    for (const auto& o : operations) {
+        ClipboardFixture f;
+        f.desktop.failing.insert(Call::OpenClipboard);
+        const std::uint32_t start = f.desktop.tickCount;
+        EXPECT_EQ(f.ErrorOf([&] { o.operation(f.clipboard); }), ExpectedTexts::ErrorClipboardOpen) << o.name;
+        const std::uint32_t waited = f.desktop.tickCount - start;
+        EXPECT_GE(waited, 250u) << o.name;
+        EXPECT_LE(waited, 270u) << o.name;
+        EXPECT_EQ(f.desktop.clipboardFormats, (std::set<unsigned>{win::FormatBitmap, win::FormatText})) << o.name;
+        EXPECT_TRUE(f.desktop.memoryBlocks.empty()) << o.name;
+    }
+}
+
+// The system's clock wraps around after 49.7 days, maybe during the wait.
+TEST(ClipboardTest, WaitIsMeasuredAcrossTheClocksWrapAround)
+{
+    ClipboardFixture f;
+    f.desktop.tickCount = 0xFFFFFFFFu - 100;
+    f.desktop.failing.insert(Call::OpenClipboard);
+    const std::uint32_t start = f.desktop.tickCount;
+    EXPECT_EQ(f.ErrorOf([&] { f.clipboard.Clear(); }), ExpectedTexts::ErrorClipboardOpen);
+    const std::uint32_t waited = f.desktop.tickCount - start;
+    EXPECT_GE(waited, 250u);
+    EXPECT_LE(waited, 270u);
+}
+
+TEST(ClipboardTest, TextTheClipboardRefusesIsTheClipboardError)
+{
+    ClipboardFixture f;
+    f.desktop.failing.insert(Call::SetClipboardData);
+    EXPECT_EQ(f.ErrorOf([&] { f.clipboard.SetAsText("copied"); }), ExpectedTexts::ErrorClipboardOpen);
+    EXPECT_TRUE(f.desktop.memoryBlocks.empty()) << "the block is freed again";
+    EXPECT_EQ(f.desktop.clipboardOpenFor, nullptr);
+}
+
+TEST(ClipboardTest, TextWithoutMemoryIsTheOutOfMemoryErrorAndKeepsTheClipboard)
+{
+    ClipboardFixture f;
+    f.desktop.failing.insert(Call::CopyToGlobalMemory);
+    EXPECT_EQ(f.ErrorOf([&] { f.clipboard.SetAsText("copied"); }), ExpectedTexts::ErrorOutOfMemory);
+    EXPECT_EQ(f.desktop.clipboardFormats, (std::set<unsigned>{win::FormatBitmap, win::FormatText}));
+    EXPECT_EQ(f.desktop.clipboardOpenFor, nullptr);
+}
+
+}  // namespace
