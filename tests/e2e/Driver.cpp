@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestPlatform.h"
 
 #include <algorithm>
@@ -508,20 +509,11 @@ void Lock::Release()
 
 namespace {
 
-// Wine runs a Unix executable given to CreateProcess with the caller's Unix
-// environment (DISPLAY, the locale), but its process handle cannot be
-// waited on: the command itself marks its end with a file.
+// A host program has no handle to wait on: the command itself marks its end
+// with a file.
 bool StartShell(const std::string& shellCommand, const std::string& doneMarker)
 {
-    std::string command = "/bin/sh -c \"" + shellCommand + "; touch " + doneMarker + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return true;
+    return StartHostProgram("/bin/sh -c \"" + shellCommand + "; touch " + doneMarker + "\"");
 }
 
 }  // namespace
