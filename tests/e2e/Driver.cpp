@@ -618,10 +618,12 @@ std::string WaveSamples(const std::string& exe, const char* name)
 
 }  // namespace sound
 
+std::string ScreenshotFile(const std::string& name) { return std::string(E2E_SCREENSHOT_DIR) + "/" + name + ".png"; }
+
 bool Screenshot(const std::string& name)
 {
     CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
-    const std::string file = std::string(E2E_SCREENSHOT_DIR) + "/" + name + ".png";
+    const std::string file = ScreenshotFile(name);
     DeleteFileA(DosPath(file).c_str());
     // The virtual desktop is the top-left 1024 x 768 of the X screen.
     return RunUnix("import -window root -crop 1024x768+0+0 +repage " + file) && GetFileAttributesA(DosPath(file).c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -166,6 +166,7 @@ std::string WaveSamples(const std::string& exe, const char* name);
 
 // A PNG of the whole virtual desktop, kept under the screenshot folder.
 bool Screenshot(const std::string& name);
+std::string ScreenshotFile(const std::string& name);  // its Unix path
 
 // The system dpi of processes started from now on (HKCU\Control Panel\
 // Desktop LogPixels); the earlier value is restored on destruction.

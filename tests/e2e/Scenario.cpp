@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include <cstdio>
+
 namespace e2e {
 
 namespace {
@@ -11,6 +13,44 @@ std::string Describe(const std::vector<std::string>& plays, const std::string& s
         text += p == se0 ? " SE0" : p == se1 ? " SE1" : " other(" + std::to_string(p.size()) + " bytes)";
     return text;
 }
+
+std::string DescribeWindow(HWND window)
+{
+    if (!window) return "none";
+    return "\"" + Printable(WindowText(window).substr(0, 60)) + "\" (class " + ClassName(window) + ", process " +
+           std::to_string(ProcessOf(window)) + ")";
+}
+
+// On a scenario's first failure: the desktop as it was at that moment, in a
+// picture and in a line of text, so that a rare failure can be read from one run.
+class FailureRecorder : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        name_ = std::string("failure-") + test.test_suite_name() + "." + test.name();
+        recorded_ = false;
+        DeleteFileA(DosPath(ScreenshotFile(name_)).c_str());
+    }
+
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (!result.failed() || recorded_) return;
+        recorded_ = true;
+        const HWND front = GetForegroundWindow();
+        printf("at the failure: in front %s, focus %s\n", DescribeWindow(front).c_str(),
+               DescribeWindow(front ? FocusOf(front) : nullptr).c_str());
+        if (Screenshot(name_))
+            printf("the desktop at the failure: %s\n", ScreenshotFile(name_).c_str());
+        else
+            printf("no screenshot of the desktop could be taken\n");
+        fflush(stdout);
+    }
+
+    std::string name_;
+    bool recorded_ = false;
+};
+
+const bool failureRecorderInstalled =
+    (testing::UnitTest::GetInstance()->listeners().Append(new FailureRecorder), true);
 
 }  // namespace
 
