@@ -29,15 +29,16 @@ case $cpus in
 '' | *,* | *-*) ;;
 *) total=$(nproc --all); cpus=$(seq $((total - cpus)) $((total - 1)) | paste -sd, -) ;;
 esac
-pinned() { if [ -n "$cpus" ]; then taskset -c "$cpus" "$@"; else "$@"; fi; }
+pin=""
+[ -z "$cpus" ] || pin="taskset -c $cpus"
 
 "$root/tools/setup-host.sh"
 "$root/tools/build.sh"
 build="$root/build/win32"
 "$root/tools/prepare-wine.sh" "$build"
 
-logs="$root/build/stress/$(date +%Y%m%d-%H%M%S)"
-copy="$root/build/stress/prefix"
+logs="$root/build/stress/$(date +%Y%m%d-%H%M%S)-$$"
+copy="$logs/prefix"
 mkdir -p "$logs"
 jobs=$(nproc)
 
@@ -59,23 +60,22 @@ trap 'exit 130' INT TERM
 
 i=0
 while [ "$load" -gt "$i" ]; do
-    pinned sh -c 'while :; do :; done' &
+    $pin sh -c 'while :; do :; done' &
     busy="$busy $!"
     i=$((i + 1))
 done
-[ -z "$cpus" ] || echo "CPUs $cpus, $load busy loop(s); logs of failed runs under $logs"
+echo "CPUs: ${cpus:-all}; busy loops: $load; logs of failed runs go to $logs"
 
 passed=0
 failed=0
 run=1
 while [ "$run" -le "$runs" ]; do
-    rm -rf "$copy"
     cp -a "$build/wine/prefix" "$copy"
     find "$build/e2e-screenshots" -name 'failure-*.png' -delete 2>/dev/null || true
     out="$logs/run-$run.log"
     start=$(date +%s)
     if (cd "$root/build/native" &&
-        VELTA_WINE_PREFIX="$copy" pinned "$root/tools/with-display.sh" ctest --output-on-failure -j "$jobs" "$@") \
+        VELTA_WINE_PREFIX="$copy" $pin "$root/tools/with-display.sh" ctest --output-on-failure -j "$jobs" "$@") \
         >"$out" 2>&1; then
         passed=$((passed + 1))
         echo "run $run: passed in $(($(date +%s) - start)) s"
@@ -91,6 +91,7 @@ while [ "$run" -le "$runs" ]; do
         echo "run $run: FAILED in $(($(date +%s) - start)) s: ${names:-see the log}; kept in $kept"
     fi
     end_wine
+    rm -rf "$copy"
     run=$((run + 1))
 done
 rmdir "$logs" 2>/dev/null || true

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -63,11 +64,22 @@ std::string Printable(const std::string& bytes)
     return out;
 }
 
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, Patience, &result) && IsWindow(window)) {
+        printf("window %p (process %lu) did not answer message 0x%04X within %d s\n", static_cast<void*>(window),
+               ProcessOf(window), message, Patience / 1000);
+        fflush(stdout);
+    }
+    return static_cast<LRESULT>(result);
+}
+
 std::string WindowText(HWND window)
 {
-    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    const LRESULT length = Send(window, WM_GETTEXTLENGTH);
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    const LRESULT copied = Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(static_cast<size_t>(copied));
     return text;
 }
@@ -324,13 +336,13 @@ HWND VeltaProcess::Memo1() const
 
 bool VeltaProcess::Checked(HWND checkBox) const
 {
-    return SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return Send(checkBox, BM_GETCHECK) == BST_CHECKED;
 }
 
 void VeltaProcess::SetChecked(HWND checkBox, bool checked)
 {
-    if (Checked(checkBox) != checked) SendMessageA(checkBox, BM_CLICK, 0, 0);
-    WaitFor([&] { return Checked(checkBox) == checked; }, 2000);
+    if (Checked(checkBox) != checked) Send(checkBox, BM_CLICK);
+    WaitFor([&] { return Checked(checkBox) == checked; });
 }
 
 std::vector<HWND> VeltaProcess::DialogBoxes() const
@@ -423,6 +435,10 @@ HeldKey::~HeldKey()
 void ReleaseModifiers()
 {
     for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL}) SendKey(key, true);
+    // Shift is the one key held on the X side. A scenario stopped while it
+    // held Shift (at its time limit) leaves it down there, and Wine takes
+    // its key state back from the X server at the next focus change.
+    RunUnix("xdotool keyup shift");
 }
 
 // Clipboard ----------------------------------------------------------------
@@ -439,7 +455,7 @@ HWND Owner()
 
 bool Open()
 {
-    return WaitFor([] { return OpenClipboard(Owner()) != FALSE; }, 2000);
+    return WaitFor([] { return OpenClipboard(Owner()) != FALSE; });
 }
 
 void SetBitmap()

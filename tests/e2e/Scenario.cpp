@@ -6,11 +6,27 @@ namespace e2e {
 
 namespace {
 
+// A play that is not one of the waves, described by where a wave stands in it.
+std::string DescribeOther(const std::string& play, const std::string& se0, const std::string& se1)
+{
+    std::string text = " other(" + std::to_string(play.size()) + " bytes";
+    for (const std::string* wave : {&se1, &se0}) {
+        const size_t at = play.find(*wave);
+        if (at == std::string::npos) continue;
+        const std::string after = play.substr(at + wave->size());
+        text += std::string(wave == &se1 ? ", SE1" : ", SE0") + " at " + std::to_string(at) + ", then " +
+                std::to_string(after.size()) + " bytes" +
+                (after.find_first_not_of('\x80') == std::string::npos ? " of silence" : " not all silence");
+        break;
+    }
+    return text + ", starts " + Printable(play.substr(0, 12)) + ")";
+}
+
 std::string Describe(const std::vector<std::string>& plays, const std::string& se0, const std::string& se1)
 {
     std::string text = std::to_string(plays.size()) + " play(s):";
     for (const std::string& p : plays)
-        text += p == se0 ? " SE0" : p == se1 ? " SE1" : " other(" + std::to_string(p.size()) + " bytes)";
+        text += p == se0 ? " SE0" : p == se1 ? " SE1" : DescribeOther(p, se0, se1);
     return text;
 }
 
@@ -36,8 +52,9 @@ class FailureRecorder : public testing::EmptyTestEventListener {
         if (!result.failed() || recorded_) return;
         recorded_ = true;
         const HWND front = GetForegroundWindow();
-        printf("at the failure: in front %s, focus %s\n", DescribeWindow(front).c_str(),
-               DescribeWindow(front ? FocusOf(front) : nullptr).c_str());
+        printf("at the failure: in front %s, focus %s, Shift %s\n", DescribeWindow(front).c_str(),
+               DescribeWindow(front ? FocusOf(front) : nullptr).c_str(),
+               GetAsyncKeyState(VK_SHIFT) < 0 ? "down" : "up");
         if (Screenshot(name_))
             printf("the desktop at the failure: %s\n", ScreenshotFile(name_).c_str());
         else
@@ -91,6 +108,21 @@ void Scenario::Front(HWND target)
                                       << Printable(WindowText(GetForegroundWindow()));
 }
 
+testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
+{
+    const HWND form = velta->Window();
+    // Five controls take the focus; a Tab that does not show within a few
+    // seconds never arrived, and is pressed again from the same place.
+    for (int presses = 0; presses < 8 && FocusOf(form) != control; ++presses) {
+        const HWND from = FocusOf(form);
+        Press(direction == Backwards ? "shift+Tab" : "Tab");
+        WaitFor([&] { return FocusOf(form) != from; }, KeyArrival);
+    }
+    if (FocusOf(form) == control) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the focus did not reach " << DescribeWindow(control) << " by Tab; it is on "
+                                       << DescribeWindow(FocusOf(form));
+}
+
 testing::AssertionResult Scenario::MemoBecomes(const std::string& expected, int timeoutMs)
 {
     std::string seen;
@@ -105,10 +137,10 @@ testing::AssertionResult Scenario::MemoFontIs(int fontHeight)
 {
     const HWND memo = velta->Memo1();
     const auto position = [&](LRESULT index) {
-        const LRESULT at = SendMessageA(memo, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        const LRESULT at = Send(memo, EM_POSFROMCHAR, static_cast<WPARAM>(index));
         return POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
     };
-    const int lineHeight = position(SendMessageA(memo, EM_LINEINDEX, 1, 0)).y - position(0).y;
+    const int lineHeight = position(Send(memo, EM_LINEINDEX, 1)).y - position(0).y;
     const int labelWidth = position(4).x - position(0).x;  // "ﾀｲﾄﾙ", four half-width bytes
     const int expectedHeight = TextMetricsOf(fontHeight).tmHeight;
     const int expectedWidth = TextWidthOf(fontHeight, "\xC0\xB2\xC4\xD9");
