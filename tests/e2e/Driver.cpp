@@ -610,6 +610,15 @@ std::vector<std::string> Plays()
     return plays;
 }
 
+bool ArePlaysOf(const std::vector<std::string>& plays, const std::vector<std::string>& waves)
+{
+    const auto isPlayOf = [](const std::string& play, const std::string& wave) {
+        return play.compare(0, wave.size(), wave) == 0 &&
+               play.find_first_not_of('\x80', wave.size()) == std::string::npos;  // 8-bit silence
+    };
+    return plays.size() == waves.size() && std::equal(plays.begin(), plays.end(), waves.begin(), isPlayOf);
+}
+
 std::string WaveSamples(const std::string& exe, const char* name)
 {
     HMODULE module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);

@@ -173,6 +173,10 @@ void StartUnix(const std::string& shellCommand);
 namespace sound {
 void Reset();
 std::vector<std::string> Plays();
+// Whether each play is the wave in its place: the wave's samples, then
+// nothing but silence. On a loaded machine Wine's sound driver lets a stream
+// run on for a few periods of silence after its last sample.
+bool ArePlaysOf(const std::vector<std::string>& plays, const std::vector<std::string>& waves);
 // The samples of a WAVE resource of the executable.
 std::string WaveSamples(const std::string& exe, const char* name);
 }  // namespace sound

@@ -26,7 +26,7 @@ std::string Describe(const std::vector<std::string>& plays, const std::string& s
 {
     std::string text = std::to_string(plays.size()) + " play(s):";
     for (const std::string& p : plays)
-        text += p == se0 ? " SE0" : p == se1 ? " SE1" : DescribeOther(p, se0, se1);
+        text += sound::ArePlaysOf({p}, {se1}) ? " SE1" : sound::ArePlaysOf({p}, {se0}) ? " SE0" : DescribeOther(p, se0, se1);
     return text;
 }
 
@@ -163,7 +163,7 @@ testing::AssertionResult Scenario::MemoStays(const std::string& expected, int du
 testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& expected, int timeoutMs)
 {
     std::vector<std::string> seen;
-    if (WaitFor([&] { return (seen = sound::Plays()) == expected; }, timeoutMs))
+    if (WaitFor([&] { return sound::ArePlaysOf(seen = sound::Plays(), expected); }, timeoutMs))
         return testing::AssertionSuccess();
     const std::string se0 = SE0(), se1 = SE1();
     return testing::AssertionFailure() << "sounds expected: " << Describe(expected, se0, se1)

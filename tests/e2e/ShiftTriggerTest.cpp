@@ -43,8 +43,7 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     std::vector<std::string> plays;
     EXPECT_TRUE(WaitFor([&] {
         plays = sound::Plays();
-        return plays == std::vector<std::string>{se0, se1, se1} ||
-               plays == std::vector<std::string>{se0, se1, se1, se1};
+        return sound::ArePlaysOf(plays, {se0, se1, se1}) || sound::ArePlaysOf(plays, {se0, se1, se1, se1});
     })) << plays.size() << " plays";
     EXPECT_TRUE(HoldsFor([&] { return sound::Plays().size() == plays.size(); }, 600)) << "then silence";
 }
