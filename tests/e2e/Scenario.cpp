@@ -26,7 +26,9 @@ std::string Describe(const std::vector<std::string>& plays, const std::string& s
 {
     std::string text = std::to_string(plays.size()) + " play(s):";
     for (const std::string& p : plays)
-        text += sound::ArePlaysOf({p}, {se1}) ? " SE1" : sound::ArePlaysOf({p}, {se0}) ? " SE0" : DescribeOther(p, se0, se1);
+        text += sound::ArePlaysOf({p}, {se1})   ? " SE1"
+                : sound::ArePlaysOf({p}, {se0}) ? " SE0"
+                                                : DescribeOther(p, se0, se1);
     return text;
 }
 
@@ -111,8 +113,8 @@ void Scenario::Front(HWND target)
 testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
 {
     const HWND form = velta->Window();
-    // Five controls take the focus; a Tab that does not show within a few
-    // seconds never arrived, and is pressed again from the same place.
+    // Five controls take the focus; a Tab that has not moved it within
+    // KeyArrival never arrived, and is pressed again from the same place.
     for (int presses = 0; presses < 8 && FocusOf(form) != control; ++presses) {
         const HWND from = FocusOf(form);
         Press(direction == Backwards ? "shift+Tab" : "Tab");
