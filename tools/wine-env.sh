@@ -1,6 +1,6 @@
 # Sourced after setting velta_build to a Win32 build tree: the environment
 # of Wine for that tree (its own prefix, a Japanese locale, quiet logs).
-export WINEPREFIX="$velta_build/wine/prefix"
+export WINEPREFIX="${VELTA_WINE_PREFIX:-$velta_build/wine/prefix}"
 export WINEARCH=win32
 export WINEDEBUG=-all
 # Overrides that a test sets in its environment come after the tree's own.

@@ -22,16 +22,6 @@ std::string XClipboardText()
 
 class Commands : public Scenario {
 protected:
-    // Moves the focus with Tab, as the user would, until `control` has it.
-    bool TabTo(HWND control)
-    {
-        for (int i = 0; i < 6 && FocusOf(velta->Window()) != control; ++i) {
-            const HWND before = FocusOf(velta->Window());
-            Press("Tab");
-            WaitFor([&] { return FocusOf(velta->Window()) != before; }, 2000);
-        }
-        return FocusOf(velta->Window()) == control;
-    }
     // Switches the Print trigger on from the keyboard, leaving the focus on it.
     bool CheckBox2OnByKeyboard()
     {
@@ -80,8 +70,7 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     Press("c");
     ASSERT_TRUE(TabTo(velta->Button1())) << "the Tab after C shows that C has been handled";
     EXPECT_EQ(clipboard::Text(), "before") << "C alone in the memo";
-    Press("shift+Tab");
-    ASSERT_TRUE(WaitFor([&] { return FocusOf(form) == velta->Memo1(); }));
+    ASSERT_TRUE(TabTo(velta->Memo1(), Backwards));
     before = GetClipboardSequenceNumber();
     Press("alt+c");
     EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "Alt+C in the memo";
@@ -91,7 +80,7 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     ASSERT_TRUE(CheckBox2OnByKeyboard());
     clipboard::PutText("before");
     before = GetClipboardSequenceNumber();
-    SendMessageA(velta->Button1(), BM_CLICK, 0, 0);
+    Send(velta->Button1(), BM_CLICK);
     EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "click on Copy";
     EXPECT_TRUE(CheckBox2Cleared());
 }
@@ -104,7 +93,7 @@ TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
     } ways[] = {
         {"E alone on a check box", [](VeltaProcess&) { Press("e"); }},
         {"Alt+E", [](VeltaProcess&) { Press("alt+e"); }},
-        {"click on Exit", [](VeltaProcess& v) { SendMessageA(v.Button2(), BM_CLICK, 0, 0); }},
+        {"click on Exit", [](VeltaProcess& v) { Send(v.Button2(), BM_CLICK); }},
         {"Alt+F4", [](VeltaProcess&) { Press("alt+F4"); }},
     };
     for (const auto& way : ways) {
@@ -124,12 +113,10 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
     ASSERT_EQ(FocusOf(form), velta->CheckBox1());
     Press("Escape");
     Press("Return");
-    Press("Tab");  // handled after the two keys before it
-    EXPECT_TRUE(WaitFor([&] { return FocusOf(form) == velta->CheckBox2(); }));
+    EXPECT_TRUE(TabTo(velta->CheckBox2()));  // handled after the two keys before it
     Press("Escape");
     Press("Return");
-    Press("shift+Tab");
-    EXPECT_TRUE(WaitFor([&] { return FocusOf(form) == velta->CheckBox1(); }));
+    EXPECT_TRUE(TabTo(velta->CheckBox1(), Backwards));
     EXPECT_TRUE(velta->Running());
     EXPECT_TRUE(IsWindowVisible(form));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -56,11 +57,22 @@ std::string Printable(const std::string& bytes)
     return out;
 }
 
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, Patience, &result) && IsWindow(window)) {
+        printf("window %p (process %lu) did not answer message 0x%04X within %d s\n", static_cast<void*>(window),
+               ProcessOf(window), message, Patience / 1000);
+        fflush(stdout);
+    }
+    return static_cast<LRESULT>(result);
+}
+
 std::string WindowText(HWND window)
 {
-    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    const LRESULT length = Send(window, WM_GETTEXTLENGTH);
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    const LRESULT copied = Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(static_cast<size_t>(copied));
     return text;
 }
@@ -317,13 +329,13 @@ HWND VeltaProcess::Memo1() const
 
 bool VeltaProcess::Checked(HWND checkBox) const
 {
-    return SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return Send(checkBox, BM_GETCHECK) == BST_CHECKED;
 }
 
 void VeltaProcess::SetChecked(HWND checkBox, bool checked)
 {
-    if (Checked(checkBox) != checked) SendMessageA(checkBox, BM_CLICK, 0, 0);
-    WaitFor([&] { return Checked(checkBox) == checked; }, 2000);
+    if (Checked(checkBox) != checked) Send(checkBox, BM_CLICK);
+    WaitFor([&] { return Checked(checkBox) == checked; });
 }
 
 std::vector<HWND> VeltaProcess::DialogBoxes() const
@@ -416,6 +428,10 @@ HeldKey::~HeldKey()
 void ReleaseModifiers()
 {
     for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL}) SendKey(key, true);
+    // Shift is the one key held on the X side. A scenario stopped while it
+    // held Shift (at its time limit) leaves it down there, and Wine takes
+    // its key state back from the X server at the next focus change.
+    RunUnix("xdotool keyup shift");
 }
 
 // Clipboard ----------------------------------------------------------------
@@ -432,7 +448,7 @@ HWND Owner()
 
 bool Open()
 {
-    return WaitFor([] { return OpenClipboard(Owner()) != FALSE; }, 2000);
+    return WaitFor([] { return OpenClipboard(Owner()) != FALSE; });
 }
 
 void SetBitmap()
@@ -579,6 +595,15 @@ std::vector<std::string> Plays()
     return plays;
 }
 
+bool ArePlaysOf(const std::vector<std::string>& plays, const std::vector<std::string>& waves)
+{
+    const auto isPlayOf = [](const std::string& play, const std::string& wave) {
+        return play.compare(0, wave.size(), wave) == 0 &&
+               play.find_first_not_of('\x80', wave.size()) == std::string::npos;  // 8-bit silence
+    };
+    return plays.size() == waves.size() && std::equal(plays.begin(), plays.end(), waves.begin(), isPlayOf);
+}
+
 std::string WaveSamples(const std::string& exe, const char* name)
 {
     HMODULE module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -648,12 +673,17 @@ bool SaveDesktopBitmap(const std::string& file)
 
 }  // namespace
 
+std::string ScreenshotFile(const std::string& name)
+{
+    return ScreenshotDir() + "\\" + name + (TestingAsWindows() ? ".bmp" : ".png");
+}
+
 bool Screenshot(const std::string& name)
 {
     CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
-    if (TestingAsWindows()) return SaveDesktopBitmap(ScreenshotDir() + "\\" + name + ".bmp");
-    const std::string file = ScreenshotDir() + "\\" + name + ".png";
+    const std::string file = ScreenshotFile(name);
     DeleteFileA(file.c_str());
+    if (TestingAsWindows()) return SaveDesktopBitmap(file);
     // The virtual desktop is the top-left 1024 x 768 of the X screen.
     return RunUnix("import -window root -crop 1024x768+0+0 +repage " + UnixPath(file)) &&
            GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;

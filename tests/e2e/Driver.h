@@ -16,8 +16,16 @@
 
 namespace e2e {
 
+// The bound of a wait for something that should happen at once. Generous,
+// for a loaded machine: a wait returns as soon as its condition holds, so a
+// long bound costs nothing when all is well.
+constexpr int Patience = 30000;
+// How long a key sent to the window in front may take to show its effect
+// before it is taken as lost.
+constexpr int KeyArrival = 10000;
+
 // Polls `condition` about every 10 ms until it holds or `timeoutMs` passed.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = Patience);
 // True when `condition` holds at every poll for `durationMs`: for checking
 // that something does not happen within a period a reaction would need.
 bool HoldsFor(const std::function<bool()>& condition, int durationMs);
@@ -27,6 +35,10 @@ void PumpMessages();
 // Bytes printed for failure messages: printable ASCII as is, others as \xNN.
 std::string Printable(const std::string& bytes);
 
+// SendMessage to a window, of this process or another, given up after the
+// patience (and said so on the output): a window that stops answering fails
+// the scenario instead of hanging it.
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 std::string WindowText(HWND window);  // WM_GETTEXT, bytes unchanged
 std::string ClassName(HWND window);
 RECT WindowRect(HWND window);
@@ -64,10 +76,10 @@ public:
     VeltaProcess& operator=(const VeltaProcess&) = delete;
 
     // Waits for the shown main window (class TFormVELTA) of this process.
-    HWND WaitForWindow(int timeoutMs = 10000);
+    HWND WaitForWindow(int timeoutMs = Patience);
     HWND Window() const { return window_; }
     // Exit code once the process has ended within `timeoutMs`, else STILL_ACTIVE.
-    DWORD WaitForExit(int timeoutMs = 5000);
+    DWORD WaitForExit(int timeoutMs = Patience);
     bool Running() const;
 
     // Controls of the main window, found by caption (the memo by its class).
@@ -122,6 +134,7 @@ public:
 private:
     std::string key_;
 };
+// Lets go of Shift, Alt and Control in Wine, and of Shift on the X server too.
 void ReleaseModifiers();
 
 // The clipboard, used through a hidden window of the driver.
@@ -146,7 +159,7 @@ private:
 
 // Programs of the Unix side (xclip, import), run with the driver's Unix
 // environment; returns false when it did not end within `timeoutMs`.
-bool RunUnix(const std::string& shellCommand, int timeoutMs = 10000);
+bool RunUnix(const std::string& shellCommand, int timeoutMs = Patience);
 // Starts a Unix command in the background; it must end by itself.
 void StartUnix(const std::string& shellCommand);
 
@@ -155,6 +168,10 @@ void StartUnix(const std::string& shellCommand);
 namespace sound {
 void Reset();
 std::vector<std::string> Plays();
+// Whether each play is the wave in its place: the wave's samples, then
+// nothing but silence. On a loaded machine Wine's sound driver lets a stream
+// run on for a few periods of silence after its last sample.
+bool ArePlaysOf(const std::vector<std::string>& plays, const std::vector<std::string>& waves);
 // The samples of a WAVE resource of the executable.
 std::string WaveSamples(const std::string& exe, const char* name);
 }  // namespace sound
@@ -162,6 +179,7 @@ std::string WaveSamples(const std::string& exe, const char* name);
 // A picture of the whole desktop, kept under the screenshot folder: a PNG
 // through ImageMagick on the Unix side, else a BMP through GDI.
 bool Screenshot(const std::string& name);
+std::string ScreenshotFile(const std::string& name);  // the file it writes
 
 // The system dpi of processes started from now on (LogPixels under
 // HKCU\Control Panel\Desktop); the earlier value is restored on destruction.

@@ -55,7 +55,9 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
     clipboard::PutBitmap();
     EXPECT_TRUE(MemoBecomes(a.Report()));
     EXPECT_TRUE(ClipboardBecomesEmpty());
-    if (HearsSounds()) EXPECT_TRUE(PlaysBecome({SE0(), SE1()}));
+    if (HearsSounds()) {
+        EXPECT_TRUE(PlaysBecome({SE0(), SE1()}));
+    }
 
     if (TestingAsWindows()) {
         SkipCheck(NeedsUnixSide("a BMP offered from the X side with xclip"));
@@ -90,8 +92,7 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     Front(velta->Window());
     // Posted notices are taken before input: once the Tab is handled, so is
     // the loss of activation.
-    Press("Tab");
-    ASSERT_TRUE(WaitFor([&] { return FocusOf(velta->Window()) == velta->CheckBox2(); }));
+    ASSERT_TRUE(TabTo(velta->CheckBox2()));
     EXPECT_EQ(clipboard::Text(), "kept") << "leaving Velta with CheckBox2 off";
 }
 
@@ -122,11 +123,11 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().empty(); }));
     lock.Release();
     // The closed box hands the activation back to Velta; let that settle
-    // before another program comes in front.
+    // before another program comes in front: a focus move by Tab is handled
+    // after it.
     Front(velta->Window());
-    const HWND focus = FocusOf(velta->Window());
-    Press("Tab");
-    ASSERT_TRUE(WaitFor([&] { return FocusOf(velta->Window()) != focus; }));
+    const bool onCheckBox1 = FocusOf(velta->Window()) == velta->CheckBox1();
+    ASSERT_TRUE(TabTo(onCheckBox1 ? velta->CheckBox2() : velta->CheckBox1()));
 
     // A text on the clipboard shows when Velta has taken its loss of
     // activation (which empties the clipboard) before the bitmap comes.

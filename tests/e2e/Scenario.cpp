@@ -2,17 +2,77 @@
 
 #include "support/TestPlatform.h"
 
+#include <cstdio>
+
 namespace e2e {
 
 namespace {
+
+// A play that is not one of the waves, described by where a wave stands in it.
+std::string DescribeOther(const std::string& play, const std::string& se0, const std::string& se1)
+{
+    std::string text = " other(" + std::to_string(play.size()) + " bytes";
+    for (const std::string* wave : {&se1, &se0}) {
+        const size_t at = play.find(*wave);
+        if (at == std::string::npos) continue;
+        const std::string after = play.substr(at + wave->size());
+        text += std::string(wave == &se1 ? ", SE1" : ", SE0") + " at " + std::to_string(at) + ", then " +
+                std::to_string(after.size()) + " bytes" +
+                (after.find_first_not_of('\x80') == std::string::npos ? " of silence" : " not all silence");
+        break;
+    }
+    return text + ", starts " + Printable(play.substr(0, 12)) + ")";
+}
 
 std::string Describe(const std::vector<std::string>& plays, const std::string& se0, const std::string& se1)
 {
     std::string text = std::to_string(plays.size()) + " play(s):";
     for (const std::string& p : plays)
-        text += p == se0 ? " SE0" : p == se1 ? " SE1" : " other(" + std::to_string(p.size()) + " bytes)";
+        text += sound::ArePlaysOf({p}, {se1})   ? " SE1"
+                : sound::ArePlaysOf({p}, {se0}) ? " SE0"
+                                                : DescribeOther(p, se0, se1);
     return text;
 }
+
+std::string DescribeWindow(HWND window)
+{
+    if (!window) return "none";
+    return "\"" + Printable(WindowText(window).substr(0, 60)) + "\" (class " + ClassName(window) + ", process " +
+           std::to_string(ProcessOf(window)) + ")";
+}
+
+// On a scenario's first failure: the desktop as it was at that moment, in a
+// picture and in a line of text, so that a rare failure can be read from one run.
+class FailureRecorder : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        name_ = std::string("failure-") + test.test_suite_name() + "." + test.name();
+        recorded_ = false;
+        DeleteFileA(ScreenshotFile(name_).c_str());
+    }
+
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (!result.failed() || recorded_) return;
+        recorded_ = true;
+        const HWND front = GetForegroundWindow();
+        printf("at the failure: in front %s, focus %s, Shift %s\n", DescribeWindow(front).c_str(),
+               DescribeWindow(front ? FocusOf(front) : nullptr).c_str(),
+               GetAsyncKeyState(VK_SHIFT) < 0 ? "down" : "up");
+        if (Screenshot(name_))
+            printf("the desktop at the failure: %s\n",
+                   (RunningUnderWine() ? UnixPath(ScreenshotFile(name_)) : ScreenshotFile(name_)).c_str());
+        else
+            printf("no screenshot of the desktop could be taken\n");
+        fflush(stdout);
+    }
+
+    std::string name_;
+    bool recorded_ = false;
+};
+
+const bool failureRecorderInstalled =
+    (testing::UnitTest::GetInstance()->listeners().Append(new FailureRecorder), true);
 
 }  // namespace
 
@@ -53,6 +113,21 @@ void Scenario::Front(HWND target)
                                       << Printable(WindowText(GetForegroundWindow()));
 }
 
+testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
+{
+    const HWND form = velta->Window();
+    // Five controls take the focus; a Tab that has not moved it within
+    // KeyArrival never arrived, and is pressed again from the same place.
+    for (int presses = 0; presses < 8 && FocusOf(form) != control; ++presses) {
+        const HWND from = FocusOf(form);
+        Press(direction == Backwards ? "shift+Tab" : "Tab");
+        WaitFor([&] { return FocusOf(form) != from; }, KeyArrival);
+    }
+    if (FocusOf(form) == control) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the focus did not reach " << DescribeWindow(control) << " by Tab; it is on "
+                                       << DescribeWindow(FocusOf(form));
+}
+
 testing::AssertionResult Scenario::MemoBecomes(const std::string& expected, int timeoutMs)
 {
     std::string seen;
@@ -67,10 +142,10 @@ testing::AssertionResult Scenario::MemoFontIs(int fontHeight)
 {
     const HWND memo = velta->Memo1();
     const auto position = [&](LRESULT index) {
-        const LRESULT at = SendMessageA(memo, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        const LRESULT at = Send(memo, EM_POSFROMCHAR, static_cast<WPARAM>(index));
         return POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
     };
-    const int lineHeight = position(SendMessageA(memo, EM_LINEINDEX, 1, 0)).y - position(0).y;
+    const int lineHeight = position(Send(memo, EM_LINEINDEX, 1)).y - position(0).y;
     const int labelWidth = position(4).x - position(0).x;  // "ﾀｲﾄﾙ", four half-width bytes
     const int expectedHeight = TextMetricsOf(fontHeight).tmHeight;
     const int expectedWidth = TextWidthOf(fontHeight, ExpectedTexts::LabelTitle);
@@ -101,7 +176,7 @@ bool Scenario::HearsSounds()
 testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& expected, int timeoutMs)
 {
     std::vector<std::string> seen;
-    if (WaitFor([&] { return (seen = sound::Plays()) == expected; }, timeoutMs))
+    if (WaitFor([&] { return sound::ArePlaysOf(seen = sound::Plays(), expected); }, timeoutMs))
         return testing::AssertionSuccess();
     const std::string se0 = SE0(), se1 = SE1();
     return testing::AssertionFailure() << "sounds expected: " << Describe(expected, se0, se1)

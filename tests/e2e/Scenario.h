@@ -20,8 +20,13 @@ protected:
     bool Launch(const std::string& exe = VeltaExe());
     // Makes `target` the foreground window, so that Velta is in the background.
     void Front(HWND target);
+    // Moves the focus in Velta with Tab (or Shift+Tab), as the user would,
+    // until `control` has it. Each Tab is pressed from where the focus is
+    // seen to be, once the one before has moved it or has been taken as lost.
+    enum Direction { Forwards, Backwards };
+    testing::AssertionResult TabTo(HWND control, Direction direction = Forwards);
 
-    testing::AssertionResult MemoBecomes(const std::string& expected, int timeoutMs = 5000);
+    testing::AssertionResult MemoBecomes(const std::string& expected, int timeoutMs = Patience);
     // The memo's font, seen from outside (its handle is Velta's own): its
     // line height and the width of its first line's label, which must be
     // those of the form's face at `fontHeight`. Needs a report in the memo.
@@ -32,12 +37,12 @@ protected:
     // and the first call of each test says so.
     bool HearsSounds();
     // The waves played so far are exactly `expected` (sample bytes, in order).
-    testing::AssertionResult PlaysBecome(const std::vector<std::string>& expected, int timeoutMs = 5000);
+    testing::AssertionResult PlaysBecome(const std::vector<std::string>& expected, int timeoutMs = Patience);
     // After the clipboard has changed since `sequenceBefore`, its text is
     // `expected`. Until then the clipboard is watched without opening it, so
     // as not to make the writer's own opening fail.
     testing::AssertionResult ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
-                                                  int timeoutMs = 5000);
+                                                  int timeoutMs = Patience);
 
     std::string SE0() const { return sound::WaveSamples(VeltaExe(), "SE0"); }
     std::string SE1() const { return sound::WaveSamples(VeltaExe(), "SE1"); }

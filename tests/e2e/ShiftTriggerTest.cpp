@@ -23,7 +23,9 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     TargetWindow target("VeltaE2ETarget", "Target window", 120, 300, 520, 320);
     Front(target.Handle());
     const std::string se0 = SE0(), se1 = SE1();
-    if (HearsSounds()) ASSERT_TRUE(PlaysBecome({se0}));
+    if (HearsSounds()) {
+        ASSERT_TRUE(PlaysBecome({se0}));
+    }
 
     HeldKey shift("shift");
     const std::string first = target.Report();
@@ -48,8 +50,7 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     std::vector<std::string> plays;
     EXPECT_TRUE(WaitFor([&] {
         plays = sound::Plays();
-        return plays == std::vector<std::string>{se0, se1, se1} ||
-               plays == std::vector<std::string>{se0, se1, se1, se1};
+        return sound::ArePlaysOf(plays, {se0, se1, se1}) || sound::ArePlaysOf(plays, {se0, se1, se1, se1});
     })) << plays.size() << " plays";
     EXPECT_TRUE(HoldsFor([&] { return sound::Plays().size() == plays.size(); }, 600)) << "then silence";
 }
@@ -133,7 +134,9 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
     const size_t plays = sound::Plays().size();
     HeldKey shift("shift");
     EXPECT_TRUE(MemoStays(b.Report())) << "CheckBox1 cleared";
-    if (HearsSounds()) EXPECT_EQ(sound::Plays().size(), plays);
+    if (HearsSounds()) {
+        EXPECT_EQ(sound::Plays().size(), plays);
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
     }
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == form; })) << "the first comes forward";
 
-    SendMessageA(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);  // its minimise box
+    Send(form, WM_SYSCOMMAND, SC_MINIMIZE);  // its minimise box
     const HWND application = GetWindow(form, GW_OWNER);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(application) || IsIconic(form) || !IsWindowVisible(form); }))
         << "Velta did not minimise";

@@ -65,8 +65,8 @@ std::string UnixPath(const std::string& windowsPath)
 {
     // Exported by Wine's kernel32; the result comes from the process heap.
     using ToUnix = char*(CDECL*)(const wchar_t*);
-    const auto toUnix =
-        reinterpret_cast<ToUnix>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name"));
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     if (!toUnix) return "";
     std::vector<wchar_t> wide(windowsPath.size() + 1);
     MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
