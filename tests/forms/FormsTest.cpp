@@ -6,12 +6,11 @@
 #include "forms/FormsResource.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
+#include "support/ThrownErrors.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <new>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -43,23 +42,15 @@ TEST(ExceptionBoxTextTest, FullStopFollowsAMessageWhoseLastCharacterSortsAfterTh
 // What the exception box shows for whatever a handler threw.
 TEST(CurrentErrorTest, EveryExceptionBecomesTheFrameworksError)
 {
-    const struct {
-        const char* name;
-        std::function<void()> fail;
-        std::string message;
-    } rows[] = {
-        {"the framework's own", [] { throw Exception("Cannot open"); }, "Cannot open"},
-        {"out of memory", [] { throw std::bad_alloc(); }, ExpectedTexts::ErrorOutOfMemory},
-        {"a standard error", [] { throw std::out_of_range("index 9"); },
-         std::string(ExpectedTexts::ErrorUnexpected) + " (index 9)"},
-        {"anything else", [] { throw "text"; }, ExpectedTexts::ErrorUnexpected},
-    };
+    std::vector<ThrownError> rows = {{"the framework's own", [] { throw Exception("Cannot open"); }, "Cannot open"}};
+    for (const auto& error : ErrorsOfEveryOtherKind())
+        rows.push_back(error);
     for (const auto& r : rows) {
         try {
             r.fail();
             ADD_FAILURE() << r.name << ": nothing thrown";
         } catch (...) {
-            EXPECT_EQ(CurrentError().Message, r.message) << r.name;
+            EXPECT_EQ(CurrentError().Message, r.shown) << r.name;
         }
     }
 }

@@ -4,11 +4,10 @@
 
 #include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
+#include "support/ThrownErrors.h"
 
 #include <gtest/gtest.h>
 
-#include <new>
-#include <stdexcept>
 
 namespace {
 
@@ -195,17 +194,7 @@ TEST_F(StartUpTest, ErrorEscapingTheMessageLoopIsShownAndTheMutexReleased)
 
 TEST_F(StartUpTest, AnyErrorEscapingTheMessageLoopIsShownAndTheProgramEndsNormally)
 {
-    const struct {
-        const char* name;
-        std::function<void()> fail;
-        std::string shown;
-    } rows[] = {
-        {"out of memory", [] { throw std::bad_alloc(); }, ExpectedTexts::ErrorOutOfMemory},
-        {"a standard error", [] { throw std::logic_error("bad state"); },
-         std::string(ExpectedTexts::ErrorUnexpected) + " (bad state)"},
-        {"anything else", [] { throw 7; }, ExpectedTexts::ErrorUnexpected},
-    };
-    for (const auto& r : rows) {
+    for (const auto& r : ErrorsOfEveryOtherKind()) {
         FakeDesktop desktop;
         FakeStartUpApplication application(desktop);
         application.duringRun = r.fail;

@@ -3,11 +3,10 @@
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeForm.h"
+#include "support/ThrownErrors.h"
 
 #include <gtest/gtest.h>
 
-#include <new>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,17 +201,7 @@ TEST(TriggerPoller, LockedClipboardShowsOneBoxAtATimeAndPollingResumesAfterIt)
 // never left to unwind through the system's timer dispatch.
 TEST(TriggerPoller, AnyOtherErrorInAPollIsShownOnceAndPollingGoesOn)
 {
-    const struct {
-        const char* name;
-        std::function<void()> fail;
-        std::string shown;
-    } rows[] = {
-        {"out of memory", [] { throw std::bad_alloc(); }, ExpectedTexts::ErrorOutOfMemory},
-        {"a standard error", [] { throw std::runtime_error("vector too long"); },
-         std::string(ExpectedTexts::ErrorUnexpected) + " (vector too long)"},
-        {"anything else", [] { throw 7; }, ExpectedTexts::ErrorUnexpected},
-    };
-    for (const auto& r : rows) {
+    for (const auto& r : ErrorsOfEveryOtherKind()) {
         PollerFixture f;
         f.desktop.asyncKeys[win::KeyShift] = KeyDown;
         bool failed = false;
