@@ -14,11 +14,15 @@ scratch=$4
 
 # What the kit may not change: the files of the prefix's drive C: and the
 # user's registry, key times aside. The registry is on disk once the Wine
-# server has ended.
+# server has ended. Left out are the keys that the system's own programs
+# write for themselves the first time they run in a fresh prefix, whoever
+# starts them: Notepad's settings and Wine's list of sound devices.
 outside() {
     timeout 30 wineserver -w
     (cd "$WINEPREFIX" && find drive_c -type f | sort &&
-        sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg)
+        sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg |
+        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
+             !own')
 }
 outside >"$scratch.before"
 
