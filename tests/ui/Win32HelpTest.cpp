@@ -145,7 +145,8 @@ protected:
         notepadsBefore_ = NotepadWindows();
         ASSERT_TRUE(notepadsBefore_.empty()) << "a Notepad was already open: close it and run the test again";
         folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+        // A run that was stopped half-way may have left the folder behind.
+        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) << folder_;
         exeName_ = folder_ + "\\velta.exe";
         helpFile_ = folder_ + "\\velta.txt";
         std::ofstream(exeName_, std::ios::binary).put('\0');
