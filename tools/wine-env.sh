@@ -2,7 +2,8 @@
 # of Wine for that tree (its own prefix, a Japanese locale, quiet logs).
 export WINEPREFIX="${VELTA_WINE_PREFIX:-$velta_build/wine/prefix}"
 export WINEARCH=win32
-export WINEDEBUG=-all
+# VELTA_WINEDEBUG asks for Wine's traces, e.g. +pid,+timestamp,+clipboard.
+export WINEDEBUG=${VELTA_WINEDEBUG:--all}
 # Overrides that a test sets in its environment come after the tree's own.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export LOCPATH="$velta_build/wine/locale"

@@ -451,6 +451,15 @@ bool Open()
     return WaitFor([] { return OpenClipboard(Owner()) != FALSE; });
 }
 
+DWORD lastOwnChange = 0;
+
+// Closes the clipboard after a change of the driver's own.
+void CloseChanged()
+{
+    CloseClipboard();
+    lastOwnChange = GetClipboardSequenceNumber();
+}
+
 void SetBitmap()
 {
     HDC screen = GetDC(nullptr);
@@ -466,7 +475,7 @@ void PutBitmap()
     if (!Open()) return;
     EmptyClipboard();
     SetBitmap();
-    CloseClipboard();
+    CloseChanged();
 }
 
 void PutText(const std::string& text)
@@ -477,16 +486,17 @@ void PutText(const std::string& text)
     memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
     GlobalUnlock(memory);
     SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
+    CloseChanged();
 }
 
 void Empty()
 {
     if (!Open()) return;
     EmptyClipboard();
-    CloseClipboard();
+    CloseChanged();
 }
 
+DWORD LastOwnChange() { return lastOwnChange; }
 int FormatCount() { return CountClipboardFormats(); }
 bool HasBitmap() { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }
 
@@ -515,7 +525,7 @@ Lock::~Lock() { Release(); }
 
 void Lock::Release()
 {
-    if (open_) CloseClipboard();
+    if (open_) CloseChanged();
     open_ = false;
 }
 

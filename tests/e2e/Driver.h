@@ -145,6 +145,9 @@ void Empty();
 int FormatCount();
 bool HasBitmap();
 std::string Text();  // CF_TEXT, or "<no text>"
+// The clipboard's sequence number right after the driver's own last change:
+// a later number at a failure means that another program changed it since.
+DWORD LastOwnChange();
 // Holds the clipboard open for its lifetime, optionally with a bitmap set.
 class Lock {
 public:

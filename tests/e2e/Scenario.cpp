@@ -59,6 +59,14 @@ class FailureRecorder : public testing::EmptyTestEventListener {
         printf("at the failure: in front %s, focus %s, Shift %s\n", DescribeWindow(front).c_str(),
                DescribeWindow(front ? FocusOf(front) : nullptr).c_str(),
                GetAsyncKeyState(VK_SHIFT) < 0 ? "down" : "up");
+        // Who emptied or filled the clipboard last: its owner, and the
+        // sequence number to compare with the scenario's own changes.
+        printf("the clipboard at the failure: owner %s, %d format(s), sequence number %lu (%lu after this "
+               "driver's last change; the driver is process %lu)\n",
+               DescribeWindow(GetClipboardOwner()).c_str(), CountClipboardFormats(),
+               static_cast<unsigned long>(GetClipboardSequenceNumber()),
+               static_cast<unsigned long>(clipboard::LastOwnChange()),
+               static_cast<unsigned long>(GetCurrentProcessId()));
         if (Screenshot(name_))
             printf("the desktop at the failure: %s\n",
                    (RunningUnderWine() ? UnixPath(ScreenshotFile(name_)) : ScreenshotFile(name_)).c_str());
