@@ -533,30 +533,9 @@ void Lock::Release()
 
 // Unix side ----------------------------------------------------------------
 
-namespace {
+bool RunUnix(const std::string& shellCommand, int timeoutMs) { return RunHostShell(shellCommand, timeoutMs); }
 
-// A host program has no handle to wait on: the command itself marks its end
-// with a file.
-bool StartShell(const std::string& shellCommand, const std::string& doneMarker)
-{
-    return StartHostProgram("/bin/sh -c \"" + shellCommand + "; touch " + doneMarker + "\"");
-}
-
-}  // namespace
-
-bool RunUnix(const std::string& shellCommand, int timeoutMs)
-{
-    const std::string marker = WorkDir() + "\\unix-command-done";
-    DeleteFileA(marker.c_str());
-    if (!StartShell(shellCommand, UnixPath(marker))) return false;
-    return WaitFor([&] { return GetFileAttributesA(marker.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                   timeoutMs);
-}
-
-void StartUnix(const std::string& shellCommand)
-{
-    StartShell(shellCommand, "/dev/null");
-}
+void StartUnix(const std::string& shellCommand) { StartHostProgram("/bin/sh -c \"" + shellCommand + "\""); }
 
 // Sound --------------------------------------------------------------------
 
