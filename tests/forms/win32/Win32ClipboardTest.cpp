@@ -5,6 +5,7 @@
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ChildProcess.h"
 #include "support/ExpectedTexts.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -19,10 +20,7 @@ constexpr DWORD WaitLimit = 15000;  // ms; a bound, not a pause
 // clipboard_holder.exe, beside this test, with the given arguments.
 std::string HolderCommand(const std::string& arguments)
 {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string self(path, length);
-    return "\"" + self.substr(0, self.find_last_of('\\') + 1) + "clipboard_holder.exe\" " + arguments;
+    return "\"" + BesideTestProgram("clipboard_holder.exe") + "\" " + arguments;
 }
 
 // Another process puts a bitmap and a text on the clipboard and ends.
