@@ -1,6 +1,6 @@
 // Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 #include "support/XText.h"
 
 namespace e2e {

@@ -1,7 +1,7 @@
 // At 120 dpi the form's font becomes -14 and the form grows by the font's
 // text height over the designed 11, as measured here from the same font.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 namespace e2e {
 namespace {

@@ -1,7 +1,7 @@
 #include "Driver.h"
 
-#include "support/ChildProcess.h"
-#include "support/TestPlatform.h"
+#include "support/win32/HostPrograms.h"
+#include "support/win32/TestPlatform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -220,19 +220,19 @@ int TextWidthOf(int fontHeight, const std::string& text)
 
 // Paths --------------------------------------------------------------------
 
-std::string VeltaExe() { return BesideTestProgram(E2E_VELTA_EXE); }
+std::string VeltaExe() { return BesideTestProgram(VELTA_EXE_RELATIVE); }
 
 std::string WorkDir()
 {
     static const std::string folder = [] {
-        const std::string path = BesideTestProgram(E2E_WORK_DIR);
+        const std::string path = BesideTestProgram(E2E_WORK_DIR_RELATIVE);
         CreateDirectoryA(path.c_str(), nullptr);
         return path;
     }();
     return folder;
 }
 
-std::string ScreenshotDir() { return BesideTestProgram(E2E_SCREENSHOT_DIR); }
+std::string ScreenshotDir() { return BesideTestProgram(E2E_SCREENSHOT_DIR_RELATIVE); }
 
 // Velta --------------------------------------------------------------------
 

@@ -3,7 +3,7 @@
 // starts, draws and plays its sounds: none of their code runs in Velta, and
 // it sounds as usual.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 namespace e2e {
 namespace {

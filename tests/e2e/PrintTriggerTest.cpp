@@ -2,7 +2,7 @@
 // bitmap arriving on the clipboard (as Print Screen puts one) is captured
 // and the clipboard emptied; with it off the clipboard is left alone.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
 #include "Scenario.h"
 
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <cstdio>
 

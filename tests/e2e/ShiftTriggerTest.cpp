@@ -1,7 +1,7 @@
 // The Shift trigger: while another program is in front and Shift is held,
 // Velta shows that window's four lines and ticks when they change.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <algorithm>
 #include <memory>

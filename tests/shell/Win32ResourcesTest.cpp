@@ -2,7 +2,7 @@
 // calls: its two waves, its icon, its version block, and no manifest; and,
 // from the file's bytes, the DLLs it imports, its header and its size.
 #include "support/ImportTable.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

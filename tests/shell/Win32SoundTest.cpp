@@ -4,7 +4,8 @@
 // samples (the system's default sound would be something else, or nothing).
 #include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
-#include "support/TestPlatform.h"
+#include "support/win32/Sound.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,11 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 // The capture file, a Unix path, seen through Wine's drive Z:.
 std::string CapturePath()
@@ -28,25 +26,10 @@ std::string CapturePath()
     return path;
 }
 
-Bytes ReadFileBytes(const std::string& path)
+std::string ReadFileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The samples of one of this module's waves: what follows the data tag.
-Bytes OwnWaveSamples(const char* name)
-{
-    HRSRC found = FindResourceA(nullptr, name, "WAVE");
-    if (found == nullptr)
-        return {};
-    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, found)));
-    const Bytes wave(data, data + SizeofResource(nullptr, found));
-    const std::string text(wave.begin(), wave.end());
-    const size_t tag = text.find("data");
-    if (tag == std::string::npos || tag + 8 > wave.size())
-        return {};
-    return Bytes(wave.begin() + static_cast<long>(tag + 8), wave.end());
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
@@ -55,18 +38,16 @@ TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
         GTEST_SKIP() << NeedsUnixSide("the sound output, captured through the ALSA file device");
     for (const char* name : {Texts::SoundStart, Texts::SoundChange}) {
         SCOPED_TRACE(name);
-        const Bytes samples = OwnWaveSamples(name);
+        const std::string samples = WaveSamples(nullptr, name);
         ASSERT_FALSE(samples.empty()) << "this test program carries the wave";
         DeleteFileA(CapturePath().c_str());
 
         Win32DesktopServices().PlaySoundA(name);
 
-        const Bytes played = ReadFileBytes(CapturePath());
-        ASSERT_GE(played.size(), samples.size()) << "bytes sent to the sound output";
-        EXPECT_TRUE(std::equal(samples.begin(), samples.end(), played.begin()))
-            << "the output starts with the wave's samples";
-        for (size_t i = samples.size(); i < played.size(); ++i)
-            ASSERT_EQ(played[i], 0x80) << "only silence may follow, at byte " << i;
+        const std::string played = ReadFileBytes(CapturePath());
+        EXPECT_TRUE(IsPlayOf(played, samples))
+            << "the output is the wave's samples, then only silence: " << played.size() << " bytes for "
+            << samples.size();
     }
 }
 

@@ -3,7 +3,6 @@
 // window, a clipboard and a clock, any of whose calls can be made to fail,
 // with a record of the sounds played and the programs started.
 
-#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>
@@ -120,34 +119,4 @@ private:
     int CopyText(const std::string& text, char* buffer, int size);
     std::vector<std::string> mutexHandles_;
     std::uintptr_t nextHandle_ = 0x1000;
-};
-
-// A memo in memory: its text is its lines, each followed by CR LF.
-// It counts the changes made while it was not told to hold them back.
-class FakeMemo : public TMemo {
-public:
-    void Clear() override
-    {
-        text.clear();
-        changesShownAtOnce += updating == 0;
-    }
-    void AddLine(const AnsiString& line) override
-    {
-        text += line + "\r\n";
-        changesShownAtOnce += updating == 0;
-    }
-    AnsiString Text() const override { return text; }
-    void BeginUpdate() override { ++updating; }
-    void EndUpdate() override { --updating; }
-    AnsiString text;
-    int updating = 0;
-    int changesShownAtOnce = 0;
-};
-
-class FakeCheckBox : public TCheckBox {
-public:
-    explicit FakeCheckBox(bool checked = false) : checked(checked) {}
-    bool Checked() const override { return checked; }
-    void SetChecked(bool value) override { checked = value; }
-    bool checked;
 };

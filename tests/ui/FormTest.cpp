@@ -2,7 +2,7 @@
 #include "forms/FormsResource.h"
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
-#include "support/FakeForm.h"
+#include "support/FormFixture.h"
 
 #include <gtest/gtest.h>
 

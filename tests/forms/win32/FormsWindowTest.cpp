@@ -6,6 +6,7 @@
 #include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
+#include "support/win32/DesktopWindows.h"
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
@@ -16,6 +17,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <new>
 #include <string>
 #include <thread>
@@ -44,20 +46,6 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     application.Run();
     KillTimer(nullptr, timer);
     EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
-}
-
-std::string ClassOf(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 void PressKey(BYTE key)
@@ -197,8 +185,8 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
 
     application.CreateForm(FormVELTA);
     const HWND form = Form();
-    EXPECT_EQ(ClassOf(form), "TFormVELTA");
-    EXPECT_EQ(TextOf(form), "Velta");
+    EXPECT_EQ(ClassName(form), "TFormVELTA");
+    EXPECT_EQ(Title(form), "Velta");
     EXPECT_FALSE(IsWindowVisible(form)) << "shown before the loop runs";
 
     // The application window: top-level, zero-size, titled, the form's owner.
@@ -206,7 +194,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     EXPECT_EQ(owner, application.Handle());
     EXPECT_EQ(GetWindowLongA(form, GWL_STYLE) & WS_CHILD, 0);
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
-    EXPECT_EQ(TextOf(owner), "Velta");
+    EXPECT_EQ(Title(owner), "Velta");
     RECT ownerBounds{};
     GetWindowRect(owner, &ownerBounds);
     EXPECT_EQ(ownerBounds.right - ownerBounds.left, 0);
@@ -231,7 +219,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         SCOPED_TRACE(layout.name);
         const HWND control = Control(layout.name);
         EXPECT_EQ(GetParent(control), form);
-        EXPECT_STRCASEEQ(ClassOf(control).c_str(), layout.windowClass);
+        EXPECT_STRCASEEQ(ClassName(control).c_str(), layout.windowClass);
         RECT place{};
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
@@ -239,7 +227,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         EXPECT_EQ(place.top, scaled(layout.top));
         EXPECT_EQ(place.right - place.left, scaled(layout.width));
         EXPECT_EQ(place.bottom - place.top, scaled(layout.height));
-        EXPECT_EQ(TextOf(control), layout.caption);
+        EXPECT_EQ(Title(control), layout.caption);
         EXPECT_TRUE(IsWindowEnabled(control));
         EXPECT_TRUE(GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP);
         LOGFONTA font{};
@@ -303,10 +291,10 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
     memo.AddLine("");
     EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
-    EXPECT_EQ(TextOf(Control("Memo1")), memo.Text()) << "the control shows the text";
+    EXPECT_EQ(Title(Control("Memo1")), memo.Text()) << "the control shows the text";
     memo.Clear();
     EXPECT_EQ(memo.Text(), "");
-    EXPECT_EQ(TextOf(Control("Memo1")), "");
+    EXPECT_EQ(Title(Control("Memo1")), "");
 }
 
 TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
@@ -319,7 +307,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
         memo.BeginUpdate();
         memo.Clear();
         memo.AddLine(line);
-        EXPECT_EQ(TextOf(control), "first\r\n") << "nothing is shown halfway";
+        EXPECT_EQ(Title(control), "first\r\n") << "nothing is shown halfway";
         memo.EndUpdate();
     };
     memo.AddLine("first");
@@ -330,7 +318,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
     EXPECT_EQ(start, 1u) << "an unchanged text is not set again, so the selection stays";
     EXPECT_EQ(end, 3u);
     rebuild("second");
-    EXPECT_EQ(TextOf(control), "second\r\n");
+    EXPECT_EQ(Title(control), "second\r\n");
     EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
@@ -376,18 +364,18 @@ class OtherWindow {
 public:
     OtherWindow()
     {
-        thread_ = std::thread([this] {
+        std::promise<void> made;
+        thread_ = std::thread([this, &made] {
             threadId_ = GetCurrentThreadId();
-            window_ = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW, 500, 300, 200, 100, nullptr,
-                                      nullptr, nullptr, nullptr);
-            ready_ = true;
+            TargetWindow window("VeltaTestOther", "other", {500, 300, 200, 100}, TargetWindow::Hidden);
+            window_ = window.Handle();
+            made.set_value();
             MSG msg;
             while (GetMessageA(&msg, nullptr, 0, 0) > 0)
                 DispatchMessageA(&msg);
-            DestroyWindow(window_);
         });
-        while (!ready_)
-            Sleep(5);
+        // Not a wait that answers messages: the application's loop takes them later.
+        made.get_future().wait();
     }
     ~OtherWindow()
     {
@@ -404,7 +392,6 @@ private:
     std::thread thread_;
     HWND window_ = nullptr;
     DWORD threadId_ = 0;
-    volatile bool ready_ = false;
 };
 
 TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
@@ -441,7 +428,7 @@ struct ShownBox {
 BOOL CALLBACK CountBox(HWND window, LPARAM found)
 {
     auto* shown = reinterpret_cast<ShownBox*>(found);
-    if (ClassOf(window) == "#32770" && IsWindowVisible(window)) {
+    if (ClassName(window) == "#32770" && IsWindowVisible(window)) {
         ++shown->count;
         shown->box = window;
     }
@@ -465,9 +452,9 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
         [&] {
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(TextOf(shown.box), "Velta");
+            EXPECT_EQ(Title(shown.box), "Velta");
             EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
-            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
+            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
             EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
             EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
             EXPECT_FALSE(IsWindowEnabled(Form())) << "the form is disabled while the box is shown";
@@ -504,7 +491,7 @@ TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
             SCOPED_TRACE(failure.name);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
+            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         });
     }
@@ -530,7 +517,7 @@ const TPublishedMethod<BrokenForm> BrokenForm::Published[1] = {{"Nothing", &Brok
 
 BOOL CALLBACK CountWindowOfClass(HWND window, LPARAM found)
 {
-    if (ClassOf(window) == BrokenForm::ClassName)
+    if (ClassName(window) == BrokenForm::ClassName)
         ++*reinterpret_cast<int*>(found);
     return TRUE;
 }
@@ -575,7 +562,7 @@ TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothing
 
 LRESULT CALLBACK RefuseApplicationWindow(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_CREATEWND && ClassOf(reinterpret_cast<HWND>(wParam)) == "TApplication")
+    if (code == HCBT_CREATEWND && ClassName(reinterpret_cast<HWND>(wParam)) == "TApplication")
         return 1;  // the creation fails
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -608,7 +595,7 @@ TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoes
             SCOPED_TRACE(route);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
+            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         };
     };

@@ -1,17 +1,50 @@
 #pragma once
-// The form's surroundings in memory: the application object, the clipboard
-// and the built form window with its components.
+// The components in memory, as both builds' tests use them: the memo, the
+// check box, the clipboard, the application object and the built form
+// window with the seven components of the main form. Portable, so that the
+// Win32 tests drive the form and the triggers with them too.
 
 #include "forms/Application.h"
+#include "forms/Exception.h"
+#include "forms/Forms.h"
 #include "support/ExpectedTexts.h"
-#include "support/FakeDesktop.h"
-#include "ui/Unit1.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+// A memo in memory: its text is its lines, each followed by CR LF.
+// It counts the changes made while it was not told to hold them back.
+class FakeMemo : public TMemo {
+public:
+    void Clear() override
+    {
+        text.clear();
+        changesShownAtOnce += updating == 0;
+    }
+    void AddLine(const AnsiString& line) override
+    {
+        text += line + "\r\n";
+        changesShownAtOnce += updating == 0;
+    }
+    AnsiString Text() const override { return text; }
+    void BeginUpdate() override { ++updating; }
+    void EndUpdate() override { --updating; }
+    AnsiString text;
+    int updating = 0;
+    int changesShownAtOnce = 0;
+};
+
+class FakeCheckBox : public TCheckBox {
+public:
+    explicit FakeCheckBox(bool checked = false) : checked(checked) {}
+    bool Checked() const override { return checked; }
+    void SetChecked(bool value) override { checked = value; }
+    bool checked;
+};
 
 // The clipboard: the formats it holds, the text placed as CF_TEXT, and a
 // lock that stands for another program holding it open.
@@ -44,8 +77,16 @@ private:
     }
 };
 
+// The application object: active or not, run from exeName, recording the
+// errors its exception box would show. Its clipboard is the fake one, or
+// the one it is given (the system's, in the Win32 tests).
 class FakeApplication : public TApplication {
 public:
+    FakeApplication() : clipboardInUse_(clipboard) {}
+    explicit FakeApplication(TClipboard& clipboardInUse) : clipboardInUse_(clipboardInUse) {}
+    FakeApplication(const FakeApplication&) = delete;
+    FakeApplication& operator=(const FakeApplication&) = delete;
+
     bool Active() const override { return active; }
     AnsiString ExeName() const override { return exeName; }
     void ShowException(const Exception& error) override
@@ -54,13 +95,16 @@ public:
         if (whileErrorShown)
             whileErrorShown();
     }
-    TClipboard& Clipboard() override { return clipboard; }
+    TClipboard& Clipboard() override { return clipboardInUse_; }
 
     bool active = true;
     AnsiString exeName = "C:\\Program Files\\Velta\\velta.exe";
     std::vector<AnsiString> shownErrors;
     std::function<void()> whileErrorShown;  // runs while the box would be open
     FakeClipboard clipboard;
+
+private:
+    TClipboard& clipboardInUse_;
 };
 
 class FakeTimer : public TTimer {};
@@ -91,12 +135,4 @@ public:
     std::map<std::string, std::unique_ptr<TComponent>> components;
     std::vector<std::string> moves;
     int closes = 0;
-};
-
-// The main form in its fake surroundings, as most form tests need it.
-struct FormFixture {
-    FakeDesktop desktop;
-    FakeApplication application;
-    FakeFormWindow window;
-    TFormVELTA form{window, application, desktop};
 };

@@ -1,4 +1,4 @@
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

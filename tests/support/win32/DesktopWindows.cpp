@@ -1,0 +1,107 @@
+#include "support/win32/DesktopWindows.h"
+
+#include "support/win32/Wait.h"
+
+#include <algorithm>
+
+namespace {
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::string ClassName(HWND window)
+{
+    char name[256];
+    const int length = GetClassNameA(window, name, sizeof name);
+    return std::string(name, length > 0 ? length : 0);
+}
+
+std::string Title(HWND window)
+{
+    char title[1024];
+    const int length = GetWindowTextA(window, title, sizeof title);
+    return std::string(title, length > 0 ? length : 0);
+}
+
+DWORD ProcessOf(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    return processId;
+}
+
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> ChildWindows(HWND parent)
+{
+    std::vector<HWND> windows;
+    EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> NotepadWindows()
+{
+    std::vector<HWND> windows;
+    for (HWND window : TopLevelWindows())
+        if (ClassName(window) == "Notepad")
+            windows.push_back(window);
+    return windows;
+}
+
+void CloseNotepads(const std::vector<HWND>& keep)
+{
+    const auto opened = [&] {
+        std::vector<HWND> windows;
+        for (HWND window : NotepadWindows())
+            if (std::find(keep.begin(), keep.end(), window) == keep.end())
+                windows.push_back(window);
+        return windows;
+    };
+    // Killing the process in front would leave Wine's keyboard input going
+    // nowhere for seconds.
+    for (HWND window : opened())
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    if (WaitFor([&] { return opened().empty(); }, 3000))
+        return;
+    for (HWND window : opened()) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window));
+        if (!process)
+            continue;
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
+
+TargetWindow::TargetWindow(const std::string& className, const std::string& title, Bounds bounds, Show show)
+    : className_(className)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className_.c_str();
+    RegisterClassA(&windowClass);  // fails harmlessly while another window of the class lives
+    window_ = CreateWindowExA(0, className_.c_str(), title.c_str(),
+                              WS_OVERLAPPEDWINDOW | (show == Shown ? WS_VISIBLE : 0), bounds.x, bounds.y,
+                              bounds.width, bounds.height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    PumpMessages();
+}
+
+TargetWindow::~TargetWindow()
+{
+    DestroyWindow(window_);
+    UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));  // fails while another window of it lives
+    PumpMessages();
+}
