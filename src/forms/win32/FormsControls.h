@@ -32,7 +32,8 @@ private:
     char accessKey_ = 0;
 };
 
-// A read-only multi-line edit field without scroll bars.
+// A multi-line edit field (EDIT) without scroll bars; the form resource
+// says whether it is read-only and whether its lines wrap.
 class FormsMemo : public TMemo, public FormsControl {
 public:
     FormsMemo(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font);
