@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -26,26 +24,20 @@ std::string CapturePath()
     return path;
 }
 
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
 {
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("the sound output, captured through the ALSA file device");
     for (const char* name : {Texts::SoundStart, Texts::SoundChange}) {
         SCOPED_TRACE(name);
-        const std::string samples = WaveSamples(nullptr, name);
+        const std::string samples = sound::WaveSamples(nullptr, name);
         ASSERT_FALSE(samples.empty()) << "this test program carries the wave";
         DeleteFileA(CapturePath().c_str());
 
         Win32DesktopServices().PlaySoundA(name);
 
-        const std::string played = ReadFileBytes(CapturePath());
-        EXPECT_TRUE(IsPlayOf(played, samples))
+        const std::string played = FileBytes(CapturePath());
+        EXPECT_TRUE(sound::IsPlayOf(played, samples))
             << "the output is the wave's samples, then only silence: " << played.size() << " bytes for "
             << samples.size();
     }

@@ -8,15 +8,12 @@
 #include "support/XText.h"
 #include "support/win32/Clipboard.h"
 #include "support/win32/DesktopWindows.h"
-#include "support/win32/HostPrograms.h"
 #include "support/win32/TestPlatform.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -38,37 +35,6 @@ struct CopyFixture {
     TFormVELTA form{window, application, desktop};
 };
 
-void PutBitmapOnClipboard(HWND owner)
-{
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
-    ReleaseDC(nullptr, screen);
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    SetClipboardData(CF_BITMAP, bitmap);
-    CloseClipboard();
-}
-
-// Reads the X clipboard with xclip; the running test keeps the prefix's Wine up for it.
-std::string XClipboardText()
-{
-    const std::string folder = "/tmp/velta-xclip-" + std::to_string(GetCurrentProcessId());
-    const std::string windowsFolder = "Z:" + folder;
-    CreateDirectoryA(windowsFolder.c_str(), nullptr);
-    const bool ended = RunHostShell("xclip -o -selection clipboard > " + folder + "/out 2>" + folder + "/err", 10000);
-    std::ifstream out(windowsFolder + "/out", std::ios::binary), err(windowsFolder + "/err", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
-    std::string error((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-    out.close();
-    err.close();
-    for (const char* name : {"/out", "/err"})
-        DeleteFileA((windowsFolder + name).c_str());
-    RemoveDirectoryA(windowsFolder.c_str());
-    if (!ended)
-        return "(xclip did not end)";
-    return error.empty() ? text : "(xclip: " + error + ")";
-}
-
 TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
 {
     if (!HasCodePage932())
@@ -82,28 +48,28 @@ TEST(Win32CopyTest, CopyPutsTheReportOnTheClipboardAsTextForWindowsAndX)
     const std::string report = f.window.Memo().text;
     ASSERT_EQ(report.substr(0, 6 + title.size() + 2), ExpectedTexts::LabelTitle + ("\t:" + title + "\r\n"));
     f.window.CheckBox("CheckBox2").checked = true;
-    PutBitmapOnClipboard(owner.Handle());
+    clipboard::PutBitmap();
 
     f.form.Button1Click(f.form.Button1);
 
     EXPECT_FALSE(f.window.CheckBox("CheckBox2").checked);
-    EXPECT_EQ(ClipboardText(owner.Handle()), report);
+    EXPECT_EQ(clipboard::Text(), report);
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP)) << "what the clipboard held before is gone";
     if (TestingAsWindows())
         SkipCheck(NeedsUnixSide("the X side reads the copied text with xclip"));
     else
-        EXPECT_EQ(XClipboardText(), AsXText(report));
+        EXPECT_EQ(clipboard::XText(), AsXText(report));
 }
 
 TEST(Win32CopyTest, EmptyMemoGivesAnEmptyText)
 {
     TargetWindow owner("VeltaTestOwner", "Velta", {100, 100, 320, 200}, TargetWindow::Hidden);
     CopyFixture f(owner.Handle());
-    PutBitmapOnClipboard(owner.Handle());
+    clipboard::PutBitmap();
 
     f.form.Button1Click(f.form.Button1);
 
-    EXPECT_EQ(ClipboardText(owner.Handle()), "");
+    EXPECT_EQ(clipboard::Text(), "");
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
 }

@@ -14,7 +14,6 @@
 #include <windows.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,19 +44,6 @@ HWND WaitForHelpNotepad()
         },
         NotepadWait);
     return found;
-}
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::string EditText(HWND edit)
-{
-    std::vector<char> text(SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) + 1);
-    const auto length = SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    return std::string(text.data(), length);
 }
 
 // The tool as installed in a folder whose name has a space: velta.exe with
@@ -110,7 +96,7 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     if (TestingAsWindows())
         Note(std::string("Notepad titled the help in ") + (Title(notepad) == EnglishTitle ? "English" : "Japanese"));
     if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
-        EXPECT_EQ(EditText(edit), ReadFileBytes(helpFile_)) << "Notepad shows the help file as it is";
+        EXPECT_EQ(WindowText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
     else if (TestingAsWindows())
         SkipCheck("this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
                   "the text it shows is not compared");

@@ -7,6 +7,7 @@
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/win32/DesktopWindows.h"
+#include "support/win32/Keys.h"
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
@@ -46,19 +47,6 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     application.Run();
     KillTimer(nullptr, timer);
     EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
-}
-
-void PressKey(BYTE key)
-{
-    keybd_event(key, 0, 0, 0);
-    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-}
-
-void PressWith(BYTE modifier, BYTE key)
-{
-    keybd_event(modifier, 0, 0, 0);
-    PressKey(key);
-    keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
 }
 
 struct ProbeForm {
@@ -600,12 +588,12 @@ TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoes
         };
     };
     RunScript(application, {
-        [] { PressWith(VK_MENU, 'C'); },
+        [] { Press("alt+c"); },
         closeTheBox("Alt and the letter"),
         [&] {
             EXPECT_EQ(FindBoxes().count, 0);
             SetFocus(Control("CheckBox1"));
-            PressKey('C');
+            Press("c");
         },
         closeTheBox("the letter alone on a check box"),
         [&] {
@@ -655,49 +643,49 @@ TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
     auto focus = [&](const char* name) { return [this, name] { SetFocus(Control(name)); }; };
     auto checked = [&](const char* name) { return SendMessageA(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED; };
     RunScript(application, {
-        then(focusIs("CheckBox1"), [] { PressKey(VK_TAB); }),
-        then(focusIs("CheckBox2"), [] { PressKey(VK_TAB); }),
-        then(focusIs("Memo1"), [] { PressKey(VK_TAB); }),
-        then(focusIs("Button1"), [] { PressKey(VK_TAB); }),
-        then(focusIs("Button2"), [] { PressKey(VK_TAB); }),
-        then(focusIs("CheckBox1"), [] { PressWith(VK_SHIFT, VK_TAB); }),
-        then(focusIs("Button2"), [] { PressWith(VK_SHIFT, VK_TAB); }),
+        then(focusIs("CheckBox1"), [] { Press("Tab"); }),
+        then(focusIs("CheckBox2"), [] { Press("Tab"); }),
+        then(focusIs("Memo1"), [] { Press("Tab"); }),
+        then(focusIs("Button1"), [] { Press("Tab"); }),
+        then(focusIs("Button2"), [] { Press("Tab"); }),
+        then(focusIs("CheckBox1"), [] { Press("shift+Tab"); }),
+        then(focusIs("Button2"), [] { Press("shift+Tab"); }),
         then(focusIs("Button1"), focus("Memo1")),
         // The letter alone does nothing in the memo; Alt and the letter works there.
-        [&] { PressKey('C'); },
+        [&] { Press("c"); },
         [&] {
             EXPECT_EQ(probe->copies, 0);
-            PressWith(VK_MENU, 'C');
+            Press("alt+c");
         },
         [&] {
             EXPECT_EQ(probe->copies, 1);
             SetFocus(Control("CheckBox1"));
-            PressKey('E');  // the letter alone on a check box
+            Press("e");  // the letter alone on a check box
         },
         [&] {
             EXPECT_EQ(probe->exits, 1);
             EXPECT_EQ(GetFocus(), Control("CheckBox1")) << "a button's access key leaves the focus";
-            PressKey(VK_SPACE);
+            Press("space");
         },
         [&] {
             EXPECT_FALSE(checked("CheckBox1")) << "Space toggles the focused check box";
-            PressKey(VK_RETURN);
-            PressKey(VK_ESCAPE);
+            Press("Return");
+            Press("Escape");
         },
         [&] {
             EXPECT_FALSE(checked("CheckBox1"));
             EXPECT_EQ(probe->copies + probe->exits, 2) << "Enter and Esc on a check box do nothing";
             EXPECT_TRUE(IsWindowVisible(Form()));
             SetFocus(Control("Button1"));
-            PressKey(VK_RETURN);
+            Press("Return");
         },
         [&] {
             EXPECT_EQ(probe->copies, 2) << "Enter presses the focused button";
-            PressKey(VK_SPACE);
+            Press("space");
         },
         [&] {
             EXPECT_EQ(probe->copies, 3) << "Space presses the focused button";
-            PressWith(VK_MENU, 'X');  // no control has it
+            Press("alt+x");  // no control has it
         },
         [&] { EXPECT_EQ(probe->copies + probe->exits, 4); },
     });

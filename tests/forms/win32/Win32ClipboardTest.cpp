@@ -110,7 +110,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
         EXPECT_EQ(held.Release(), 0u) << "the holder kept the clipboard open until released";
     }
     EXPECT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "the clipboard keeps what it held";
-    EXPECT_EQ(ClipboardTextBlock(owner), std::string("beside the bitmap", 18));
+    EXPECT_EQ(clipboard::TextBlock(), std::string("beside the bitmap", 18));
 }
 
 TEST_F(Win32ClipboardTest, ClearDropsEveryFormat)
@@ -137,7 +137,7 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
         PutBitmapAndTextFromAnotherProcess();
         FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
         clipboard.SetAsText(text);
-        EXPECT_EQ(ClipboardTextBlock(owner), text + '\0') << "text of " << text.size() << " bytes";
+        EXPECT_EQ(clipboard::TextBlock(), text + '\0') << "text of " << text.size() << " bytes";
         const std::set<UINT> formats = FormatsOnClipboard(owner);
         EXPECT_EQ(formats.count(CF_TEXT), 1u);
         EXPECT_EQ(formats.count(CF_BITMAP), 0u) << "what was there before is gone";

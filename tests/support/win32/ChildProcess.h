@@ -9,8 +9,23 @@
 
 inline bool Signalled(HANDLE object) { return WaitForSingleObject(object, 0) == WAIT_OBJECT_0; }
 
-// A Windows program started by the test; one still running when the object
-// ends is terminated, however the test ends.
+// One job for every program the test starts; closing its last handle (also
+// when the test program is killed) ends every process in it, and the
+// programs those start.
+inline HANDLE TestJob()
+{
+    static HANDLE job = [] {
+        HANDLE created = CreateJobObjectA(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        return created;
+    }();
+    return job;
+}
+
+// A Windows program started by the test, in the test's job; one still
+// running when the object ends is terminated, however the test ends.
 class ChildProcess {
 public:
     // Starts the command line; with a show state, as a shortcut that names
@@ -23,9 +38,13 @@ public:
             startup.dwFlags = STARTF_USESHOWWINDOW;
             startup.wShowWindow = static_cast<WORD>(showState);
         }
-        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process_))
+        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                            &startup, &process_)) {
             process_ = {};
+            return;
+        }
+        AssignProcessToJobObject(TestJob(), process_.hProcess);
+        ResumeThread(process_.hThread);
     }
     ~ChildProcess()
     {

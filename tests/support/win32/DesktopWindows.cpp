@@ -1,8 +1,7 @@
 #include "support/win32/DesktopWindows.h"
 
-#include "support/win32/Wait.h"
-
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -13,6 +12,17 @@ BOOL CALLBACK Collect(HWND window, LPARAM windows)
 }
 
 }  // namespace
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, Patience, &result) && IsWindow(window)) {
+        printf("window %p (process %lu) did not answer message 0x%04X within %d s\n", static_cast<void*>(window),
+               ProcessOf(window), message, Patience / 1000);
+        fflush(stdout);
+    }
+    return static_cast<LRESULT>(result);
+}
 
 std::string ClassName(HWND window)
 {
@@ -26,6 +36,52 @@ std::string Title(HWND window)
     char title[1024];
     const int length = GetWindowTextA(window, title, sizeof title);
     return std::string(title, length > 0 ? length : 0);
+}
+
+std::string WindowText(HWND window)
+{
+    const LRESULT length = Send(window, WM_GETTEXTLENGTH);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied = Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(copied));
+    return text;
+}
+
+RECT WindowRect(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT ClientRect(HWND window)
+{
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    return rect;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+bool BringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    // Keys go to the focus of the window in front; until its thread has taken
+    // the activation and set the focus, they would reach no control.
+    return WaitFor([&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetForegroundWindow() == window &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window &&
+               info.hwndFocus != nullptr;
+    });
 }
 
 DWORD ProcessOf(HWND window)

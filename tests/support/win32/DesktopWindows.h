@@ -1,15 +1,30 @@
 #pragma once
-// Windows on the test desktop: reading them, listing them, and a window of
-// the test's own for the program under test to see.
+// Windows on the test desktop: reading them, listing them, bringing one to
+// the front, and a window of the test's own for the program under test to
+// see.
+
+#include "support/win32/Wait.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+// SendMessage to a window, of this process or another, given up after the
+// patience (and said so on the output): a window that stops answering fails
+// the test instead of hanging it.
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
 std::string ClassName(HWND window);
-std::string Title(HWND window);  // GetWindowTextA, at most 1023 bytes
+std::string Title(HWND window);       // GetWindowTextA, at most 1023 bytes
+std::string WindowText(HWND window);  // WM_GETTEXT, all of it, bytes unchanged
+RECT WindowRect(HWND window);
+RECT ClientRect(HWND window);
 DWORD ProcessOf(HWND window);
+HWND FocusOf(HWND window);  // the focused window of the thread that owns `window`
+// Makes the window the foreground window and waits until its thread has
+// taken the activation and set the focus; whether it came to that.
+bool BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
 std::vector<HWND> ChildWindows(HWND parent);
 // The top-level windows of class "Notepad", shown or not.

@@ -38,3 +38,6 @@ inline bool RunHostShell(const std::string& command, int timeoutMs = Patience)
     DeleteFileA(windowsMarker.c_str());
     return ended;
 }
+
+// Starts a command of the host's shell in the background; it must end by itself.
+inline bool StartHostShell(const std::string& command) { return StartHostProgram("/bin/sh -c \"" + command + "\""); }

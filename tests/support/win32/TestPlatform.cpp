@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 bool RunningUnderWine()
@@ -75,4 +77,10 @@ std::string UnixPath(const std::string& windowsPath)
     const std::string path = unix;
     HeapFree(GetProcessHeap(), 0, unix);
     return path;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
