@@ -15,7 +15,7 @@ set(plants
     "platform/DesktopServices.h" "Texts.h"
     "platform/win32/Win32DesktopServices.cpp" "forms/Components.h"
     "forms/FormsClipboard.cpp" "report/Capture.h"
-    "forms/Forms.h" "Texts.h"
+    "forms/MethodTable.h" "Texts.h"
     "forms/win32/FormsForm.cpp" "ui/Unit1.h"
     "forms/win32/FormsControls.cpp" "forms/win32/FormsForm.h"
     "forms/win32/FormsForm.cpp" "forms/win32/FormsApplication.h"

@@ -6,7 +6,7 @@
 #include "forms/Application.h"
 #include "forms/Components.h"
 #include "platform/DesktopServices.h"
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "Texts.h"
 
 class TFormVELTA {

@@ -6,7 +6,7 @@
 
 #include "forms/Application.h"
 #include "forms/Exception.h"
-#include "forms/Forms.h"
+#include "forms/Components.h"
 #include "support/ExpectedTexts.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "forms/win32/FormsApplication.h"
 
 #include "forms/FormsClipboard.h"
+#include "forms/FormsHelpers.h"
 #include "forms/FormsResource.h"
 #include "forms/FormsTexts.h"
 #include "forms/win32/FormsApplicationEvents.h"

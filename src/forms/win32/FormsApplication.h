@@ -3,7 +3,7 @@
 // application window that carries the taskbar button and the title and owns
 // the forms, the activation state, the message loop and the exception box.
 
-#include "forms/Forms.h"
+#include "forms/ApplicationBase.h"
 #include "forms/win32/FormOwner.h"
 #include "forms/win32/FormsForm.h"
 #include "forms/win32/WindowObject.h"

@@ -2,7 +2,7 @@
 // The application-events component of a form in the Win32 form framework:
 // the application's events, raised for as long as the component exists.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 #include "forms/win32/FormOwner.h"
 

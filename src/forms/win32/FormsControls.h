@@ -3,7 +3,7 @@
 // windows (memo, check box, button) built from their descriptions in the
 // form resource.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 
 #include <windows.h>

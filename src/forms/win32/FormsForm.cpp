@@ -1,5 +1,6 @@
 #include "forms/win32/FormsForm.h"
 
+#include "forms/FormsHelpers.h"
 #include "forms/FormsTexts.h"
 #include "forms/win32/FormsApplicationEvents.h"
 #include "forms/win32/FormsTimer.h"

@@ -3,7 +3,7 @@
 // form resource with the components it describes, its font and scaling,
 // the focus within it and its keyboard interface.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 #include "forms/win32/FormOwner.h"
 #include "forms/win32/FormsControls.h"

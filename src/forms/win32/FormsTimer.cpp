@@ -1,5 +1,6 @@
 #include "forms/win32/FormsTimer.h"
 
+#include "forms/Exception.h"
 #include "forms/FormsTexts.h"
 
 FormsTimer::FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods)

@@ -2,7 +2,7 @@
 // A timer of a form in the Win32 form framework: a system timer on the
 // form's window, running from creation to destruction.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 
 #include <windows.h>
