@@ -170,4 +170,6 @@ std::string ScreenshotFile(const std::string& name) { return ::ScreenshotFile(Sc
 
 bool Screenshot(const std::string& name) { return ::Screenshot(ScreenshotDir(), name); }
 
+bool Screenshot(const std::string& name, const RECT& area) { return ::Screenshot(ScreenshotDir(), name, area); }
+
 }  // namespace e2e

@@ -84,8 +84,10 @@ private:
 std::vector<std::string> Plays();
 void ForgetPlays();
 
-// A picture of the whole desktop, kept under the screenshot folder.
+// A picture of the whole desktop, or of an area of it, kept under the
+// screenshot folder.
 bool Screenshot(const std::string& name);
+bool Screenshot(const std::string& name, const RECT& area);
 std::string ScreenshotFile(const std::string& name);  // the file it writes
 
 }  // namespace e2e

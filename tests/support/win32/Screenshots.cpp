@@ -9,11 +9,11 @@
 
 namespace {
 
-// The desktop through GDI, as a 24-bit BMP file.
-bool SaveDesktopBitmap(const std::string& file)
+// An area of the desktop through GDI, as a 24-bit BMP file.
+bool SaveDesktopBitmap(const std::string& file, const RECT& area)
 {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const int left = area.left, top = area.top;
+    const int width = area.right - area.left, height = area.bottom - area.top;
     BITMAPINFOHEADER info = {};
     info.biSize = sizeof info;
     info.biWidth = width;
@@ -59,12 +59,26 @@ std::string ScreenshotFile(const std::string& folder, const std::string& name)
 
 bool Screenshot(const std::string& folder, const std::string& name)
 {
+    if (TestingAsWindows()) {
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        return Screenshot(folder, name,
+                          {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                           top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+    }
+    // The virtual desktop is the top-left 1024 x 768 of the X screen.
+    return Screenshot(folder, name, {0, 0, 1024, 768});
+}
+
+bool Screenshot(const std::string& folder, const std::string& name, const RECT& area)
+{
     CreateDirectoryA(folder.c_str(), nullptr);
     const std::string file = ScreenshotFile(folder, name);
     DeleteFileA(file.c_str());
     if (TestingAsWindows())
-        return SaveDesktopBitmap(file);
-    // The virtual desktop is the top-left 1024 x 768 of the X screen.
-    return RunHostShell("import -window root -crop 1024x768+0+0 +repage " + UnixPath(file)) &&
+        return SaveDesktopBitmap(file, area);
+    // Under Wine's virtual desktop, desktop coordinates are those of the X screen.
+    const std::string crop = std::to_string(area.right - area.left) + "x" + std::to_string(area.bottom - area.top) +
+                             "+" + std::to_string(area.left) + "+" + std::to_string(area.top);
+    return RunHostShell("import -window root -crop " + crop + " +repage " + UnixPath(file)) &&
            GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
