@@ -321,13 +321,30 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
         }
         return false;
     case WM_SYSCHAR:
-        return PressAccessKey(static_cast<char>(msg.wParam));
     case WM_CHAR: {
+        if (!IsSingleByteCharacter(msg.wParam))
+            return false;  // text from an input method, never an access key
+        if (msg.message == WM_SYSCHAR)
+            return PressAccessKey(static_cast<char>(msg.wParam));
         FormsControl* focused = ControlOf(GetFocus());
         return focused && focused->TakesLetterAccessKeys() && PressAccessKey(static_cast<char>(msg.wParam));
     }
     }
     return false;
+}
+
+// The 8-bit loop takes a double-byte character as two character messages,
+// lead byte then trail byte; the trail byte may look like any letter.
+bool FormsForm::IsSingleByteCharacter(WPARAM character)
+{
+    if (trailByteNext_) {
+        trailByteNext_ = false;
+        return false;
+    }
+    if (character > 0xFF)
+        return false;
+    trailByteNext_ = IsDBCSLeadByte(static_cast<BYTE>(character)) != FALSE;
+    return !trailByteNext_;
 }
 
 LRESULT FormsForm::OnControlColor(HDC dc, HWND control)
@@ -372,6 +389,12 @@ LRESULT FormsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_CLOSE:
         Close();
+        return 0;
+    case WM_DESTROY:
+        // The framework cuts its link before it destroys a form; destroyed
+        // any other way, the main form still ends the application.
+        if (owner_.IsMainForm(*this))
+            owner_.Terminate();
         return 0;
     }
     return DefWindowProcA(Handle(), message, wParam, lParam);
