@@ -75,7 +75,7 @@ void FormsForm::BuildFont(const FormObject& form, int dpi)
                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, form.Text("Font.Name").c_str()));
     if (!font_.Get())
         ThrowFormResourceError();
-    fontColor_ = GetSysColor(SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT));
+    fontColor_ = SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT);
     if (dpi == designDpi)
         return;
     ScreenDC screen;
@@ -352,7 +352,9 @@ LRESULT FormsForm::OnControlColor(HDC dc, HWND control)
     int color = color_;
     if (auto* memo = dynamic_cast<FormsMemo*>(ControlOf(control)))
         color = memo->BackgroundColor();
-    SetTextColor(dc, fontColor_);
+    // Read at each paint, so that the text follows a change of the system's
+    // colours as the background does.
+    SetTextColor(dc, GetSysColor(fontColor_));
     SetBkColor(dc, GetSysColor(color));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
 }

@@ -62,7 +62,7 @@ private:
 
     FormOwner& owner_;
     OwnedFont font_;
-    COLORREF fontColor_ = 0;
+    int fontColor_ = COLOR_WINDOWTEXT;  // system colour indices
     int color_ = COLOR_BTNFACE;
     int scaleNumerator_ = 1;    // the measured text height when scaling
     int scaleDenominator_ = 1;  // the design text height when scaling

@@ -842,4 +842,52 @@ TEST_F(FormsWindowTest, DestroyingTheMainFormEndsTheLoop)
     EXPECT_EQ(nextStep, 1u);
 }
 
+// The system's colours as they are, and back to them however the test ends.
+class SystemColorsChange {
+public:
+    explicit SystemColorsChange(std::vector<std::pair<int, COLORREF>> colors)
+    {
+        for (const auto& color : colors) {
+            indices_.push_back(color.first);
+            before_.push_back(GetSysColor(color.first));
+            after_.push_back(color.second);
+        }
+        SetSysColors(static_cast<int>(indices_.size()), indices_.data(), after_.data());
+    }
+    ~SystemColorsChange() { SetSysColors(static_cast<int>(indices_.size()), indices_.data(), before_.data()); }
+
+private:
+    std::vector<int> indices_;
+    std::vector<COLORREF> before_, after_;
+};
+
+// A change of the system's colours (a high-contrast theme, say) reaches the
+// controls' next paint, text and background alike.
+TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    struct Painted {
+        COLORREF text, background;
+    };
+    auto paint = [&](const char* name, UINT message) {
+        ScreenDC screen;
+        HDC dc = CreateCompatibleDC(screen.Get());
+        SendMessageA(Form(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Control(name)));
+        const Painted painted{GetTextColor(dc), GetBkColor(dc)};
+        DeleteDC(dc);
+        return painted;
+    };
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT) ^ 0xFFFFFF;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE) ^ 0xFFFFFF;
+    SystemColorsChange change({{COLOR_WINDOWTEXT, text}, {COLOR_BTNFACE, face}});
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), text) << "the system took the new colours";
+    for (const auto& control : {std::make_pair("CheckBox1", WM_CTLCOLORSTATIC), std::make_pair("Memo1", WM_CTLCOLOREDIT),
+                                std::make_pair("Memo1", WM_CTLCOLORSTATIC)}) {
+        const Painted painted = paint(control.first, control.second);
+        EXPECT_EQ(painted.text, text) << control.first;
+        EXPECT_EQ(painted.background, face) << control.first;
+    }
+}
+
 }  // namespace
