@@ -5,8 +5,8 @@
 
 namespace {
 
-// The process's own windows with their objects. The window data of a
-// window can be set by any program of the session; this table only here.
+// The process's own windows with their objects. Any program of the session
+// can set a window's window data; only this process reaches this table.
 std::vector<std::pair<HWND, WindowObject*>> windowObjects;
 // The object whose window CreateWindowEx is making: its WM_NCCREATE links them.
 WindowObject* creatingObject = nullptr;
