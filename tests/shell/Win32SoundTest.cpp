@@ -4,8 +4,10 @@
 // samples (the system's default sound would be something else, or nothing).
 #include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
+#include "support/win32/HostPrograms.h"
 #include "support/win32/Sound.h"
 #include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -14,17 +16,29 @@
 
 namespace {
 
-// The capture file, a Unix path, seen through Wine's drive Z:.
-std::string CapturePath()
+std::string CapturePath() { return WinePath(VELTA_SOUND_CAPTURE); }
+std::string SoundFile(const char* name) { return std::string(VELTA_SOUND_DIR) + "/" + name; }
+
+// Puts a configuration in the place of the one in force. ALSA reads it
+// again at its next opening of a device, so this running program switches.
+void UseSoundConfiguration(const char* name)
 {
-    std::string path = std::string("Z:") + VELTA_SOUND_CAPTURE;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
+    const std::string next = WinePath(SoundFile("next.conf"));
+    ASSERT_TRUE(CopyFileA(WinePath(SoundFile(name)).c_str(), next.c_str(), FALSE));
+    ASSERT_TRUE(MoveFileExA(next.c_str(), WinePath(SoundFile("asound.conf")).c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
-TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
+// Every test starts and ends with the device that works.
+struct Win32Sound : testing::Test {
+    void SetUp() override
+    {
+        if (!TestingAsWindows())
+            UseSoundConfiguration("working.conf");
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
 {
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("the sound output, captured through the ALSA file device");
@@ -41,6 +55,56 @@ TEST(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
             << "the output is the wave's samples, then only silence: " << played.size() << " bytes for "
             << samples.size();
     }
+}
+
+// A device that stops taking data (here an ALSA file device writing into a
+// FIFO that nobody reads, which blocks the play until a reader comes) costs
+// the sound, not the caller: the call returns after about a second, later
+// sounds are left out while the device is stuck, and once it takes data
+// again the sounds play again.
+TEST_F(Win32Sound, SoundDeviceThatBlocksHoldsTheCallerForAboutASecondOnly)
+{
+    if (TestingAsWindows())
+        GTEST_SKIP() << NeedsUnixSide("a sound device that blocks, made with ALSA and a FIFO");
+    const std::string samples = sound::WaveSamples(nullptr, Texts::SoundChange);
+    ASSERT_FALSE(samples.empty());
+    const std::string fifo = SoundFile("blocking.fifo");
+    const std::string drained = SoundFile("drained.raw");
+    ASSERT_TRUE(RunHostShell("rm -f " + fifo + " " + drained + " " + drained + ".done && mkfifo " + fifo, 30000));
+    Win32DesktopServices desktop;
+    DeleteFileA(CapturePath().c_str());
+    desktop.PlaySoundA(Texts::SoundChange);
+    ASSERT_TRUE(sound::IsPlayOf(FileBytes(CapturePath()), samples)) << "the device worked at first";
+
+    UseSoundConfiguration("blocking.conf");
+    // The device takes data again a while later, when a reader comes.
+    ASSERT_TRUE(StartHostShell("sleep 5; cat " + fifo + " > " + drained + "; touch " + drained + ".done"));
+    DWORD start = GetTickCount();
+    desktop.PlaySoundA(Texts::SoundChange);
+    const DWORD held = GetTickCount() - start;
+    ASSERT_LT(held, 3000u) << "the caller is let go while the device is stuck";
+    EXPECT_GE(held, 900u) << "a sound that plays slowly is still waited for";
+    start = GetTickCount();
+    for (int i = 0; i < 3; ++i)
+        desktop.PlaySoundA(Texts::SoundChange);
+    EXPECT_LT(GetTickCount() - start, 500u) << "sounds while the device is stuck are left out at once";
+
+    ASSERT_TRUE(WaitFor(
+        [&] { return GetFileAttributesA(WinePath(drained + ".done").c_str()) != INVALID_FILE_ATTRIBUTES; }, 60000))
+        << "the stuck sound ended once read";
+    EXPECT_TRUE(sound::IsPlayOf(FileBytes(WinePath(drained)), samples))
+        << "the device got the stuck sound once, and none of those left out";
+
+    UseSoundConfiguration("working.conf");
+    DeleteFileA(CapturePath().c_str());
+    // The stuck sound's thread ends a moment after the device let it go.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            desktop.PlaySoundA(Texts::SoundChange);
+            return sound::IsPlayOf(FileBytes(CapturePath()), samples);
+        },
+        30000))
+        << "sounds play again once the device works";
 }
 
 }  // namespace

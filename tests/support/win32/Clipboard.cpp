@@ -94,9 +94,9 @@ std::string Text()
 
 std::string XText()
 {
-    // A folder of this process's own on the Unix side, seen through Wine's drive Z:.
+    // A folder of this process's own on the Unix side.
     const std::string folder = "/tmp/velta-xclip-" + std::to_string(GetCurrentProcessId());
-    const std::string windowsFolder = "Z:" + folder;
+    const std::string windowsFolder = WinePath(folder);
     CreateDirectoryA(windowsFolder.c_str(), nullptr);
     const bool ended = RunHostShell("xclip -o -selection clipboard > " + folder + "/out 2>" + folder + "/err");
     const std::string text = FileBytes(windowsFolder + "\\out"), error = FileBytes(windowsFolder + "\\err");

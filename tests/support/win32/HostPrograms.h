@@ -2,6 +2,7 @@
 // Programs of the host under Wine (Unix executables, the host's shell),
 // started with the test's Unix environment: xclip, xdotool, ImageMagick.
 
+#include "support/win32/TestPlatform.h"
 #include "support/win32/Wait.h"
 
 #include <windows.h>
@@ -29,7 +30,7 @@ inline bool StartHostProgram(std::string commandLine)
 inline bool RunHostShell(const std::string& command, int timeoutMs = Patience)
 {
     const std::string marker = "/tmp/velta-test-" + std::to_string(GetCurrentProcessId()) + ".done";
-    const std::string windowsMarker = "Z:" + marker;
+    const std::string windowsMarker = WinePath(marker);
     DeleteFileA(windowsMarker.c_str());
     if (!StartHostProgram("/bin/sh -c \"" + command + "; touch " + marker + "\""))
         return false;
