@@ -31,9 +31,9 @@ public:
 protected:
     // Builds the form's window and components from the resource of the form
     // class, with the handlers it names bound through methods.
-    virtual std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable& methods) = 0;
+    virtual std::unique_ptr<BuiltForm> BuildForm(const char* className, const TMethodTable& methods) = 0;
     // Takes over a constructed form; destroy frees the form object.
-    virtual void AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy) = 0;
+    virtual void AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy) = 0;
     virtual DesktopServices& Desktop() = 0;
 };
 
@@ -43,7 +43,7 @@ void TFormsApplication::CreateForm(Form*& reference)
     void* memory = ::operator new(sizeof(Form));
     reference = static_cast<Form*>(memory);
     try {
-        std::unique_ptr<FormWindow> window = BuildForm(Form::ClassName, TBoundMethods<Form>(reference));
+        std::unique_ptr<BuiltForm> window = BuildForm(Form::ClassName, TBoundMethods<Form>(reference));
         Form* form = new (memory) Form(*window, *this, Desktop());
         AdoptForm(std::move(window), [form] { delete form; });
     } catch (...) {

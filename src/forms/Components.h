@@ -54,9 +54,9 @@ public:
 
 // The built form as the framework hands it to the form class: its window and
 // the components created from the form resource, found by name.
-class FormWindow {
+class BuiltForm {
 public:
-    virtual ~FormWindow() = default;
+    virtual ~BuiltForm() = default;
     virtual TComponent& Component(const char* name) = 0;
     virtual void SetTop(int top) = 0;
     virtual void SetLeft(int left) = 0;

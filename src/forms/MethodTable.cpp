@@ -1,6 +1,6 @@
 #include "forms/MethodTable.h"
 
-TNotifyEvent NotifyHandler(const FormObject& description, const char* event, const TMethodTable& methods)
+TNotifyEvent NotifyHandler(const ResourceObject& description, const char* event, const TMethodTable& methods)
 {
     const AnsiString name = description.Identifier(event);
     return name.empty() ? TNotifyEvent() : methods.NotifyEvent(name);

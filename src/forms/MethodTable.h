@@ -31,7 +31,7 @@ public:
 
 // The handler that a component's description names for the event, bound
 // through the methods; empty when it names none.
-TNotifyEvent NotifyHandler(const FormObject& description, const char* event, const TMethodTable& methods);
+TNotifyEvent NotifyHandler(const ResourceObject& description, const char* event, const TMethodTable& methods);
 
 // The form object is bound while it is still being built: the events only
 // come from the message loop, after its constructor has run.

@@ -11,7 +11,7 @@ namespace {
 // A component of another type than the form class declares is an error of
 // the form resource.
 template <typename T>
-T* Find(FormWindow& window, const char* name)
+T* Find(BuiltForm& window, const char* name)
 {
     T* component = dynamic_cast<T*>(&window.Component(name));
     if (!component)
@@ -31,7 +31,7 @@ const TPublishedMethod<TFormVELTA> TFormVELTA::Published[5] = {
     {"ApplicationEvents1Message", &TFormVELTA::ApplicationEvents1Message},
 };
 
-TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop)
+TFormVELTA::TFormVELTA(BuiltForm& window, TApplication& application, DesktopServices& desktop)
     : Timer1(Find<TTimer>(window, "Timer1")),
       ApplicationEvents1(Find<TApplicationEvents>(window, "ApplicationEvents1")),
       CheckBox1(Find<TCheckBox>(window, "CheckBox1")),

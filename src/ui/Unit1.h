@@ -11,7 +11,7 @@
 
 class TFormVELTA {
 public:
-    TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop);
+    TFormVELTA(BuiltForm& window, TApplication& application, DesktopServices& desktop);
 
     // The window class and form resource are named after this; the resource's
     // handler names are looked up in Published.
@@ -38,7 +38,7 @@ private:
     void PollTriggers();
     void CaptureForeground();
 
-    FormWindow& window_;
+    BuiltForm& window_;
     TApplication& application_;
     DesktopServices& desktop_;
 };

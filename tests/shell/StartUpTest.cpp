@@ -57,25 +57,25 @@ public:
     std::function<void()> duringRun;   // Run calls this, as the message hook would
     FakeClipboard clipboard;
     std::vector<std::function<void()>> destroys;
-    std::vector<FakeFormWindow*> windows;
+    std::vector<FakeBuiltForm*> windows;
     TFormVELTA* formWhileBuilt = nullptr;  // FormVELTA while the window was built, before the constructor
     TNotifyEvent exitHandler;              // the resource's Button2Click, bound then
 
 protected:
-    std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable& methods) override
+    std::unique_ptr<BuiltForm> BuildForm(const char* className, const TMethodTable& methods) override
     {
         steps.push_back(std::string("CreateForm ") + className);
         if (buildError)
             throw Exception(buildError);
         formWhileBuilt = FormVELTA;
         exitHandler = methods.NotifyEvent("Button2Click");
-        auto window = std::make_unique<FakeFormWindow>();
+        auto window = std::make_unique<FakeBuiltForm>();
         windows.push_back(window.get());
         return window;
     }
-    void AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy) override
+    void AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy) override
     {
-        destroys.push_back([window = std::shared_ptr<FormWindow>(std::move(window)), destroy] { destroy(); });
+        destroys.push_back([window = std::shared_ptr<BuiltForm>(std::move(window)), destroy] { destroy(); });
     }
     DesktopServices& Desktop() override { return desktop_; }
 

@@ -112,9 +112,9 @@ class FakeButton : public TButton {};
 class FakeApplicationEvents : public TApplicationEvents {};
 
 // The form window with the seven components of the main form.
-class FakeFormWindow : public FormWindow {
+class FakeBuiltForm : public BuiltForm {
 public:
-    FakeFormWindow()
+    FakeBuiltForm()
     {
         components["Timer1"] = std::make_unique<FakeTimer>();
         components["ApplicationEvents1"] = std::make_unique<FakeApplicationEvents>();

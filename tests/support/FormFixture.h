@@ -8,6 +8,6 @@
 struct FormFixture {
     FakeDesktop desktop;
     FakeApplication application;
-    FakeFormWindow window;
+    FakeBuiltForm window;
     TFormVELTA form{window, application, desktop};
 };

@@ -35,7 +35,7 @@ TEST(FormTest, ComponentOfTheWrongTypeIsTheFormResourceError)
     for (const char* name : {"Memo1", "CheckBox2", "Timer1", "Button1"}) {
         FakeDesktop desktop;
         FakeApplication application;
-        FakeFormWindow window;
+        FakeBuiltForm window;
         window.components[name] = std::make_unique<FakeApplicationEvents>();
         try {
             TFormVELTA form(window, application, desktop);

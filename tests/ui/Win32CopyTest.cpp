@@ -31,7 +31,7 @@ struct CopyFixture {
     Win32DesktopServices desktop;
     FormsClipboard clipboard;
     FakeApplication application{clipboard};
-    FakeFormWindow window;
+    FakeBuiltForm window;
     TFormVELTA form{window, application, desktop};
 };
 

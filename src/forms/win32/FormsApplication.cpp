@@ -143,7 +143,7 @@ void FormsApplication::ShowException(const Exception& error)
         SetActiveWindow(active);
 }
 
-std::unique_ptr<FormWindow> FormsApplication::BuildForm(const char* className, const TMethodTable& methods)
+std::unique_ptr<BuiltForm> FormsApplication::BuildForm(const char* className, const TMethodTable& methods)
 {
     AnsiString resourceName = className;
     for (char& c : resourceName)
@@ -157,7 +157,7 @@ std::unique_ptr<FormWindow> FormsApplication::BuildForm(const char* className, c
     return std::make_unique<FormsForm>(*this, className, ParseFormResource(text), methods);
 }
 
-void FormsApplication::AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy)
+void FormsApplication::AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy)
 {
     if (!mainForm_)
         mainForm_ = static_cast<FormsForm*>(window.get());

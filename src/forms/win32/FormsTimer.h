@@ -10,7 +10,7 @@
 class FormsTimer : public TTimer {
 public:
     // Throws Exception(FormsTexts::ErrorNoTimer) when the system grants no timer.
-    FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods);
+    FormsTimer(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods);
     ~FormsTimer() override;
     FormsTimer(const FormsTimer&) = delete;
     FormsTimer& operator=(const FormsTimer&) = delete;

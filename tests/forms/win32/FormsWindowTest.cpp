@@ -53,7 +53,7 @@ struct ProbeForm {
     static constexpr const char* ClassName = "TFormVELTA";
     static const TPublishedMethod<ProbeForm> Published[5];
 
-    ProbeForm(FormWindow& window, TApplication& application, DesktopServices&)
+    ProbeForm(BuiltForm& window, TApplication& application, DesktopServices&)
         : window(window), application(application)
     {
         window.SetTop(16);
@@ -94,7 +94,7 @@ struct ProbeForm {
         }
     }
 
-    FormWindow& window;
+    BuiltForm& window;
     TApplication& application;
     bool timerError = false;
     std::function<void()> timerFailure;  // throws something else than the framework's error
@@ -521,7 +521,7 @@ TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
 struct BrokenForm {
     static const char* ClassName;
     static const TPublishedMethod<BrokenForm> Published[1];
-    BrokenForm(FormWindow&, TApplication&, DesktopServices&) { ADD_FAILURE() << ClassName << " was made"; }
+    BrokenForm(BuiltForm&, TApplication&, DesktopServices&) { ADD_FAILURE() << ClassName << " was made"; }
     void Nothing(TObject*) {}
 };
 const char* BrokenForm::ClassName = nullptr;
