@@ -10,6 +10,8 @@ public:
     virtual ~TApplication() = default;
     // True while this program is the active application (true from creation).
     virtual bool Active() const = 0;
+    // True once the main form's close has asked the application to end.
+    virtual bool Terminated() const = 0;
     // The executable's full path.
     virtual AnsiString ExeName() const = 0;
     // Shows the error in the application's exception box and returns when the user closes it.

@@ -91,7 +91,8 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(Handle()));
+    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(Handle()),
+                                                  [this] { return terminated_; });
 }
 
 FormsApplication::~FormsApplication()
@@ -121,8 +122,23 @@ void FormsApplication::ShowCurrentException()
     }
 }
 
+void FormsApplication::Terminate()
+{
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
 void FormsApplication::ShowException(const Exception& error)
 {
+    // A box that ends at once because the quit is pending would deactivate
+    // the program on closing, and whatever failed there would fail again.
+    if (terminated_ || showingException_)
+        return;
+    showingException_ = true;
+    struct Shown {
+        bool& flag;
+        ~Shown() { flag = false; }
+    } shown{showingException_};
     const AnsiString text = ExceptionBoxText(error.Message, desktop_);
     char title[256] = {};
     GetWindowTextA(Handle(), title, sizeof title);
