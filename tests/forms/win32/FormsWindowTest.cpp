@@ -309,6 +309,29 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     EXPECT_EQ(TextOf(Control("Memo1")), "");
 }
 
+// Another program may set the memo's text (WM_SETTEXT): the memo's text is
+// what the control holds, so what Copy copies is what is shown, and the
+// next rebuild replaces the foreign text even when the report is the same.
+TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
+    const HWND control = Control("Memo1");
+    memo.AddLine("report");
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
+    EXPECT_EQ(memo.Text(), "forged\r\n") << "the text shown";
+    memo.BeginUpdate();
+    memo.Clear();
+    memo.AddLine("report");
+    memo.EndUpdate();
+    EXPECT_EQ(TextOf(control), "report\r\n") << "the same report replaced the foreign text";
+    EXPECT_EQ(memo.Text(), "report\r\n");
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
+    memo.AddLine("added");
+    EXPECT_EQ(TextOf(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
+}
+
 TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
 {
     ProbeForm* probe = nullptr;
