@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -17,15 +18,58 @@ constexpr UINT DeactivateNotice = WM_APP + 0x100;
 // The whole path, however long: a result that fills the buffer may have
 // been cut (and then lacks its NUL on older systems), so the buffer grows
 // until the name fits.
-AnsiString ModuleFileName()
+std::wstring WideModuleFileName()
 {
-    std::vector<char> path(MAX_PATH);
+    std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size())
-            return AnsiString(path.data(), length);
+            return std::wstring(path.data(), length);
         path.resize(path.size() * 2);
     }
+}
+
+// The path in the ANSI code page, only when every character can be written
+// as it is: false where the conversion would put a look-alike in its place.
+bool ToAnsiUnchanged(const std::wstring& path, AnsiString& ansi)
+{
+    if (path.empty())
+        return false;
+    const int length = static_cast<int>(path.size());
+    BOOL changed = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.data(), length, nullptr, 0, nullptr, &changed);
+    if (size <= 0 || changed)
+        return false;
+    ansi.assign(static_cast<std::size_t>(size), '\0');
+    changed = FALSE;
+    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.data(), length, &ansi[0], size, nullptr,
+                               &changed) == size &&
+           !changed;
+}
+
+// The program's path as the 8-bit calls can open it. The 8-bit module name
+// writes characters that the code page lacks as look-alikes (é as e, ¥ as
+// \), which can name another file: the path is written in the code page
+// only where it comes out unchanged, else with the short form of its folder
+// (the program keeps its own name, and so its help file) where that does,
+// else there is none (empty).
+AnsiString ModuleFileName()
+{
+    const std::wstring path = WideModuleFileName();
+    AnsiString ansi;
+    if (ToAnsiUnchanged(path, ansi))
+        return ansi;
+    const auto separator = path.find_last_of(L'\\');
+    AnsiString name;
+    if (separator == std::wstring::npos || !ToAnsiUnchanged(path.substr(separator), name))
+        return AnsiString();
+    const std::wstring folder = path.substr(0, separator);
+    std::vector<wchar_t> shortFolder(folder.size() + 1);
+    const DWORD length = GetShortPathNameW(folder.c_str(), shortFolder.data(), static_cast<DWORD>(shortFolder.size()));
+    if (length == 0 || length >= shortFolder.size() ||
+        !ToAnsiUnchanged(std::wstring(shortFolder.data(), length), ansi))
+        return AnsiString();
+    return ansi + name;
 }
 
 // The executable's name without folder and extension: the title until one is set.

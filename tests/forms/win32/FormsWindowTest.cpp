@@ -6,6 +6,7 @@
 #include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
+#include "support/TestPlatform.h"
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
@@ -293,6 +294,36 @@ TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
         expected.assign(path.data(), GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size())));
     }
     EXPECT_EQ(application.ExeName(), expected);
+}
+
+// The name opens this very program, or there is none: never a look-alike
+// path (code page 932 has no "é" and writes "¥" as "\\"), which may name
+// another file. The test command runs this also from folders so named, with
+// a copy of the program at the look-alike path.
+TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
+{
+    const AnsiString name = application.ExeName();
+    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER"))
+        Note(name.empty() ? "from a folder the code page cannot write: no name" : "named " + name);
+    if (name.empty())
+        return;
+    std::vector<wchar_t> path(32768);
+    GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    HANDLE self = CreateFileW(path.data(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    HANDLE named = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(self, INVALID_HANDLE_VALUE);
+    ASSERT_NE(named, INVALID_HANDLE_VALUE) << name << " opens nothing";
+    BY_HANDLE_FILE_INFORMATION selfInfo{}, namedInfo{};
+    GetFileInformationByHandle(self, &selfInfo);
+    GetFileInformationByHandle(named, &namedInfo);
+    CloseHandle(self);
+    CloseHandle(named);
+    EXPECT_TRUE(selfInfo.dwVolumeSerialNumber == namedInfo.dwVolumeSerialNumber &&
+                selfInfo.nFileIndexHigh == namedInfo.nFileIndexHigh &&
+                selfInfo.nFileIndexLow == namedInfo.nFileIndexLow)
+        << name << " is another file";
 }
 
 TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
