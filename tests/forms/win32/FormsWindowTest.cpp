@@ -6,6 +6,8 @@
 #include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
+#include "support/FailingAllocation.h"
+#include "support/ImportHook.h"
 #include "support/TestPlatform.h"
 #include "ui/Unit1.h"
 
@@ -20,6 +22,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -648,6 +651,54 @@ TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
         EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
     }
     UnhookWindowsHookEx(hook);
+}
+
+HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR)
+{
+    return nullptr;
+}
+
+// A font the system refuses is the resource error: no form goes on without it.
+TEST_F(FormsWindowTest, RefusedFontIsTheResourceError)
+{
+    ImportHook refuse("gdi32.dll", "CreateFontA", reinterpret_cast<void*>(&RefuseFont));
+    ASSERT_TRUE(refuse.Installed());
+    ProbeForm* probe = nullptr;
+    try {
+        application.CreateForm(probe);
+        ADD_FAILURE() << "made without its font";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource);
+    }
+    EXPECT_EQ(probe, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+}
+
+// When not even the box's text can be made, the box still opens, saying that
+// memory ran out, and the loop goes on.
+TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+        probe->timerFailure = [] {
+            Exception error("an error whose text is copied into the box");
+            // Moved, so that only the copy made for the box allocates.
+            FailNextAllocation();
+            throw std::move(error);
+        };
+    });
+    steps.push_back([&] {
+        const ShownBox shown = FindBoxes();
+        ASSERT_EQ(shown.count, 1);
+        EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
+        SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
+    });
+    int ticksAtClose = 0;
+    steps.push_back([&] { ticksAtClose = probe->ticks; });
+    steps.push_back([&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; });
+    RunScript(application, steps);
 }
 
 // An access key is taken in the message loop itself, outside any window's
