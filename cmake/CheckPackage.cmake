@@ -4,14 +4,14 @@
 # SHA256SUMS beside the zip checking the zip and every file in it with
 # sha256sum -c. Prints what is wrong and fails, or prints "package: OK".
 # Usage: cmake -DPACKAGE=zip-file -DSOURCE=source-directory -P CheckPackage.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/PackageFiles.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFiles.cmake)
 get_filename_component(package_name ${PACKAGE} NAME)
 get_filename_component(package_directory ${PACKAGE} DIRECTORY)
 set(problems "")
 
 # The zip stores local time in steps of two seconds and zip rounds an odd
 # second up; the packing runs in UTC.
-package_epoch(${SOURCE} epoch)
+velta_release_epoch(${SOURCE} epoch)
 math(EXPR stored "${epoch} + ${epoch} % 2")
 set(ENV{SOURCE_DATE_EPOCH} ${stored})
 string(TIMESTAMP expected_date "%Y%m%d.%H%M%S" UTC)
@@ -30,7 +30,7 @@ foreach(line IN LISTS lines)
         set(date ${CMAKE_MATCH_2})
         set(name ${CMAKE_MATCH_3})
         list(APPEND entries ${name})
-        package_file_permissions(${name} permissions)
+        velta_release_file_permissions(${name} permissions)
         list(FIND permissions OWNER_EXECUTE executable)
         set(expected_mode "-rw-r--r--")
         if(executable GREATER -1)
@@ -44,8 +44,8 @@ foreach(line IN LISTS lines)
         endif()
     endif()
 endforeach()
-if(NOT entries STREQUAL package_files)
-    list(APPEND problems "entries ${entries}, expected ${package_files} in this order")
+if(NOT entries STREQUAL VELTA_RELEASE_FILES)
+    list(APPEND problems "entries ${entries}, expected ${VELTA_RELEASE_FILES} in this order")
 endif()
 
 # The sums, checked as a downloader checks them: beside the unpacked files.
@@ -65,8 +65,8 @@ foreach(line IN LISTS sums)
     string(REGEX REPLACE "^[0-9a-f]+  " "" name "${line}")
     list(APPEND summed ${name})
 endforeach()
-if(NOT summed STREQUAL "${package_name};${package_files}")
-    list(APPEND problems "SHA256SUMS names ${summed}, expected ${package_name};${package_files}")
+if(NOT summed STREQUAL "${package_name};${VELTA_RELEASE_FILES}")
+    list(APPEND problems "SHA256SUMS names ${summed}, expected ${package_name};${VELTA_RELEASE_FILES}")
 endif()
 file(REMOVE_RECURSE ${scratch})
 
@@ -74,4 +74,4 @@ if(problems)
     list(JOIN problems "\n  " report)
     message(FATAL_ERROR "package ${PACKAGE}:\n  ${report}")
 endif()
-message(STATUS "package: OK (${package_files}, dated ${expected_date} UTC)")
+message(STATUS "package: OK (${VELTA_RELEASE_FILES}, dated ${expected_date} UTC)")

@@ -1,24 +1,26 @@
-# Packs the release: velta.exe and, when it is there, its help text velta.txt;
-# then writes SHA256SUMS for the package and each file in it.
+# Packs the release, the files that ReleaseFiles.cmake lists (velta.exe, its
+# help text and the licence); then writes SHA256SUMS for the package and each
+# file in it.
 # Every build of one commit gives the same package, byte for byte: the entries
 # come in a fixed order with fixed permissions, no extra fields, and the date
 # of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC.
 # Usage: cmake -DPACKAGE=zip-file -DDIRECTORY=build-directory -DSOURCE=source-directory -P PackageZip.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/PackageFiles.cmake)
-set(files "")
-foreach(name IN LISTS package_files)
-    if(name STREQUAL "velta.exe" OR EXISTS ${DIRECTORY}/${name})
-        list(APPEND files ${name})
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFiles.cmake)
+set(files ${VELTA_RELEASE_FILES})
+foreach(name IN LISTS files)
+    if(NOT EXISTS ${DIRECTORY}/${name})
+        message(FATAL_ERROR "${name} is missing from ${DIRECTORY}: it belongs in ${PACKAGE}")
     endif()
 endforeach()
-package_epoch(${SOURCE} epoch)
+
+velta_release_epoch(${SOURCE} epoch)
 
 # The files are packed from copies, so that the build's own keep their dates.
 set(staging ${DIRECTORY}/package)
 file(REMOVE_RECURSE ${staging})
 file(MAKE_DIRECTORY ${staging})
 foreach(name IN LISTS files)
-    package_file_permissions(${name} permissions)
+    velta_release_file_permissions(${name} permissions)
     file(COPY ${DIRECTORY}/${name} DESTINATION ${staging} FILE_PERMISSIONS ${permissions})
 endforeach()
 execute_process(COMMAND touch -d @${epoch} ${files}

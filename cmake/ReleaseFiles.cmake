@@ -1,9 +1,9 @@
-# The release's files and dates: the one list that the package step packs
-# and that the release checks expect, in the zip's order.
-set(package_files velta.exe velta.txt)
+# The files of the release zip, in the zip's order, each from the Win32 build
+# folder. The package step packs them; a test of the release reads them here.
+set(VELTA_RELEASE_FILES velta.exe velta.txt LICENSE)
 
 # The permissions of a file in the zip: programs executable, the rest not.
-function(package_file_permissions name result)
+function(velta_release_file_permissions name result)
     set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     if(name MATCHES "\\.exe$")
         list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
@@ -13,7 +13,7 @@ endfunction()
 
 # The date of every entry, in seconds since 1970: SOURCE_DATE_EPOCH when
 # set, else the date of the commit checked out in the source directory.
-function(package_epoch source result)
+function(velta_release_epoch source result)
     if(DEFINED ENV{SOURCE_DATE_EPOCH})
         set(epoch $ENV{SOURCE_DATE_EPOCH})
     else()
