@@ -32,7 +32,7 @@ status=0
 # Each build on its own: the entries, their modes and dates, and sha256sum -c.
 for clone in "$first" "$second"; do
     cmake -DPACKAGE="$clone/build/win32/velta-$version-win32.zip" -DSOURCE="$clone" \
-        -P "$root/cmake/CheckPackage.cmake" || status=1
+        -P "$clone/cmake/CheckPackage.cmake" || status=1
 done
 for file in velta.exe "velta-$version-win32.zip" SHA256SUMS; do
     a="$first/build/win32/$file"
