@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 
 namespace {
 
@@ -15,36 +14,50 @@ constexpr char ApplicationWindowClass[] = "TApplication";
 // Posted to the application window when the application loses activation.
 constexpr UINT DeactivateNotice = WM_APP + 0x100;
 
+// Wide text is kept in plain vectors: the program's only wide strings do
+// not pay for the standard library's wide string type.
+using WideText = std::vector<wchar_t>;
+
 // The whole path, however long: a result that fills the buffer may have
 // been cut (and then lacks its NUL on older systems), so the buffer grows
-// until the name fits.
-std::wstring WideModuleFileName()
+// until the name fits. Without its NUL.
+WideText WideModuleFileName()
 {
-    std::vector<wchar_t> path(MAX_PATH);
+    WideText path(MAX_PATH);
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size())
-            return std::wstring(path.data(), length);
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
         path.resize(path.size() * 2);
     }
 }
 
-// The path in the ANSI code page, only when every character can be written
+// The text in the ANSI code page, only when every character can be written
 // as it is: false where the conversion would put a look-alike in its place.
-bool ToAnsiUnchanged(const std::wstring& path, AnsiString& ansi)
+bool ToAnsiUnchanged(const wchar_t* text, int length, AnsiString& ansi)
 {
-    if (path.empty())
-        return false;
-    const int length = static_cast<int>(path.size());
     BOOL changed = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.data(), length, nullptr, 0, nullptr, &changed);
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, nullptr, 0, nullptr, &changed);
     if (size <= 0 || changed)
         return false;
     ansi.assign(static_cast<std::size_t>(size), '\0');
-    changed = FALSE;
-    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.data(), length, &ansi[0], size, nullptr,
-                               &changed) == size &&
+    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, &ansi[0], size, nullptr, &changed) ==
+               size &&
            !changed;
+}
+
+// A folder's short form (8.3 names), which may be longer than the folder;
+// empty where the system keeps none.
+WideText ShortPath(WideText folder)
+{
+    folder.push_back(L'\0');
+    const DWORD size = GetShortPathNameW(folder.data(), nullptr, 0);
+    WideText shortPath(size);
+    const DWORD length = size > 0 ? GetShortPathNameW(folder.data(), shortPath.data(), size) : 0;
+    shortPath.resize(length > 0 && length < size ? length : 0);
+    return shortPath;
 }
 
 // The program's path as the 8-bit calls can open it. The 8-bit module name
@@ -55,19 +68,17 @@ bool ToAnsiUnchanged(const std::wstring& path, AnsiString& ansi)
 // else there is none (empty).
 AnsiString ModuleFileName()
 {
-    const std::wstring path = WideModuleFileName();
+    const WideText path = WideModuleFileName();
     AnsiString ansi;
-    if (ToAnsiUnchanged(path, ansi))
+    if (ToAnsiUnchanged(path.data(), static_cast<int>(path.size()), ansi))
         return ansi;
-    const auto separator = path.find_last_of(L'\\');
+    const auto separator = std::find(path.rbegin(), path.rend(), L'\\').base();
     AnsiString name;
-    if (separator == std::wstring::npos || !ToAnsiUnchanged(path.substr(separator), name))
+    if (separator == path.begin() ||
+        !ToAnsiUnchanged(&*(separator - 1), static_cast<int>(path.end() - separator + 1), name))
         return AnsiString();
-    const std::wstring folder = path.substr(0, separator);
-    std::vector<wchar_t> shortFolder(folder.size() + 1);
-    const DWORD length = GetShortPathNameW(folder.c_str(), shortFolder.data(), static_cast<DWORD>(shortFolder.size()));
-    if (length == 0 || length >= shortFolder.size() ||
-        !ToAnsiUnchanged(std::wstring(shortFolder.data(), length), ansi))
+    const WideText folder = ShortPath(WideText(path.begin(), separator - 1));
+    if (folder.empty() || !ToAnsiUnchanged(folder.data(), static_cast<int>(folder.size()), ansi))
         return AnsiString();
     return ansi + name;
 }
