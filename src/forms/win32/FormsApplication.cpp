@@ -189,11 +189,6 @@ void FormsApplication::ShowException(const Exception& error)
     // the program on closing, and whatever failed there would fail again.
     if (terminated_ || showingException_)
         return;
-    showingException_ = true;
-    struct Shown {
-        bool& flag;
-        ~Shown() { flag = false; }
-    } shown{showingException_};
     const AnsiString text = ExceptionBoxText(error.Message, desktop_);
     char title[256] = {};
     GetWindowTextA(Handle(), title, sizeof title);
@@ -203,11 +198,14 @@ void FormsApplication::ShowException(const Exception& error)
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&windows));
     windows.erase(std::remove(windows.begin(), windows.end(), Handle()), windows.end());
     HWND active = GetActiveWindow();
+    // Nothing throws from here to the box's end.
+    showingException_ = true;
     for (HWND window : windows)
         EnableWindow(window, FALSE);
     MessageBoxA(Handle(), text.c_str(), title, MB_ICONSTOP | MB_OK);
     for (HWND window : windows)
         EnableWindow(window, TRUE);
+    showingException_ = false;
     if (active && IsWindow(active) && IsWindowVisible(active))
         SetActiveWindow(active);
 }
