@@ -68,12 +68,14 @@ private:
     void ShowMainForm();
     // The whole application comes back from the taskbar.
     void Restore();
+    void OnSize(WPARAM kind);
     // Offers a message to every OnMessage handler; true when one handled it.
     bool OfferMessage(MSG& msg);
 
     HINSTANCE instance_;
     DesktopServices& desktop_;
     bool active_ = true;
+    bool minimized_ = false;
     bool terminated_ = false;
     bool showingException_ = false;
     std::unique_ptr<TClipboard> clipboard_;
