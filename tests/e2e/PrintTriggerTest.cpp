@@ -194,14 +194,19 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         Front(velta->Window());
         clipboard::PutText("emptied when Velta loses activation");
         if (b.bitmap) {
+            // Another program in front already: the poll meets the held clipboard.
             Front(a.Handle());
             ASSERT_TRUE(ClipboardBecomesEmpty());
-            Front(velta->Window());
         }
         clipboard::Lock lock(b.bitmap);
-        Front(a.Handle());
+        if (!b.bitmap)
+            Front(a.Handle());  // the loss of activation meets the held clipboard
         ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
+        EXPECT_EQ(velta->MemoText(), b.bitmap ? a.Report() : "") << "the box is the one of " << b.name;
         const HWND box = velta->DialogBoxes().front();
+        // The box shows before it has activated itself, and its activation
+        // would undo a switch made meanwhile.
+        ASSERT_TRUE(WaitFor([&] { return IsChild(box, FocusOf(box)); })) << "the box did not take the focus";
         for (int i = 0; i < 4; ++i) {
             Front(a.Handle());
             Front(box);
