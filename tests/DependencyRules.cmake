@@ -2,7 +2,8 @@
 # over ui/ over report/ and triggers/ (which know nothing of each other),
 # over the framework forms/, over the seam platform/. The seam needs only
 # the standard library, the framework never includes the program, the
-# Win32 rooms (*/win32/) are seen by their own side and by WinMain alone,
+# Win32 rooms (*/win32/) are seen by their own side and by shell/win32/
+# (RunVelta, the body of WinMain) alone,
 # windows.h stands only on the Win32 sides, in WinMain and in resource
 # scripts, and inside forms/win32/ the application is included by nothing
 # and the form only by the application.
@@ -22,7 +23,7 @@ set(rooms
     "^report/" "^((report|forms|platform)/[^/]+|Texts\\.h)$"
     "^triggers/" "^(triggers|forms|platform)/[^/]+$"
     "^ui/" "^((ui|report|triggers|forms|platform)/[^/]+|Texts\\.h)$"
-    "^shell/WinMain\\.cpp$" "^(shell/|(ui|report|triggers|forms|platform)/|Texts\\.h$)"
+    "^shell/win32/" "^(shell/|(ui|report|triggers|forms|platform)/|Texts\\.h$)"
     "^shell/" "^(shell/|(ui|report|triggers|forms|platform)/[^/]+$|Texts\\.h$)"
     "^Texts\\.h$" "^$")
 # Inside forms/win32/, one way: application, then form, then the rest.

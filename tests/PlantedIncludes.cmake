@@ -28,6 +28,8 @@ set(plants
     "ui/HelpKey.cpp" "platform/win32/Win32DesktopServices.h"
     "ui/CopyCommand.cpp" "<windows.h>"
     "shell/StartUp.cpp" "forms/win32/FormsApplication.h"
+    "shell/WinMain.cpp" "platform/win32/Win32DesktopServices.h"
+    "shell/win32/VeltaMain.cpp" "support/FakeDesktop.h"
     "Texts.h" "platform/DesktopTypes.h")
 
 function(check_rules expect_failure planted)

@@ -88,6 +88,7 @@ public:
     FakeApplication& operator=(const FakeApplication&) = delete;
 
     bool Active() const override { return active; }
+    bool Terminated() const override { return terminated; }
     AnsiString ExeName() const override { return exeName; }
     void ShowException(const Exception& error) override
     {
@@ -98,6 +99,7 @@ public:
     TClipboard& Clipboard() override { return clipboardInUse_; }
 
     bool active = true;
+    bool terminated = false;
     AnsiString exeName = "C:\\Program Files\\Velta\\velta.exe";
     std::vector<AnsiString> shownErrors;
     std::function<void()> whileErrorShown;  // runs while the box would be open

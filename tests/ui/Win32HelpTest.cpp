@@ -122,6 +122,18 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().size() == 1; }, 1000)) << "one Notepad only";
 }
 
+// F1 pressed again at once, or held down, starts no second Notepad: the
+// first start returns once its Notepad waits for input, so that the next
+// F1 finds its window.
+TEST_F(Win32HelpTest, F1PressedAgainAtOnceStartsOneNotepad)
+{
+    for (int press = 0; press < 5; ++press)
+        PressF1();
+    ASSERT_NE(WaitForHelpNotepad(), nullptr);
+    // Time enough for a wrongly started second Notepad to show.
+    EXPECT_TRUE(HoldsFor([] { return NotepadWindows().size() == 1; }, 1000)) << "one Notepad only";
+}
+
 // A hung Notepad, or any program naming a window so, must not stop the tool.
 TEST_F(Win32HelpTest, F1RestoresAMinimisedHelpNotepadThatDoesNotAnswerWithoutWaitingForIt)
 {
