@@ -35,9 +35,6 @@ public:
     void ApplicationEvents1Message(TMsg& Msg, bool& Handled);
 
 private:
-    void PollTriggers();
-    void CaptureForeground();
-
     BuiltForm& window_;
     TApplication& application_;
     DesktopServices& desktop_;

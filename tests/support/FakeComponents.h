@@ -17,12 +17,14 @@
 #include <vector>
 
 // A memo in memory: its text is its lines, each followed by CR LF.
-// It counts the changes made while it was not told to hold them back.
+// It counts its clearings (one for each report a capture writes) and the
+// changes made while it was not told to hold them back.
 class FakeMemo : public TMemo {
 public:
     void Clear() override
     {
         text.clear();
+        ++clears;
         changesShownAtOnce += updating == 0;
     }
     void AddLine(const AnsiString& line) override
@@ -34,6 +36,7 @@ public:
     void BeginUpdate() override { ++updating; }
     void EndUpdate() override { --updating; }
     AnsiString text;
+    int clears = 0;
     int updating = 0;
     int changesShownAtOnce = 0;
 };

@@ -1,5 +1,6 @@
-// The Print trigger's poll on the real clipboard, with clipboard_holder.exe
-// standing for a screenshot tool that writes the clipboard.
+// The Print trigger's poll, the main form's timer event, on the real
+// clipboard, with clipboard_holder.exe standing for a screenshot tool that
+// writes the clipboard.
 #include "forms/FormsClipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
@@ -8,7 +9,7 @@
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/TestPlatform.h"
 #include "support/win32/Wait.h"
-#include "triggers/TriggerPoller.h"
+#include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -46,20 +47,19 @@ TEST(Win32PrintTriggerTest, PollWaitsAMomentForAWriterThatStillHoldsTheClipboard
         CloseHandle(ready);
         ASSERT_TRUE(written) << "the writer put its bitmap";
 
-        // Another program is in front.
+        // The main form, with another program in front and the Print trigger on.
         FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner.Handle()));
         FakeApplication application(clipboard);
         application.active = false;
-        FakeCheckBox shiftTrigger(false), printTrigger(true);
-        TTimer timer;
-        int captures = 0;
+        FakeBuiltForm window;
+        TFormVELTA form(window, application, desktop);
+        window.CheckBox("CheckBox1").checked = false;
+        window.CheckBox("CheckBox2").checked = true;
         const DWORD start = GetTickCount();
-        HandleTimerEvent(timer, application, [&] {
-            CheckTriggers(application, desktop, shiftTrigger, printTrigger, [&] { ++captures; });
-        });
+        form.Timer1Timer(form.Timer1);
         const DWORD took = GetTickCount() - start;
 
-        EXPECT_EQ(captures, 1);
+        EXPECT_EQ(window.Memo().clears, 1) << "one capture";
         if (c.emptied) {
             EXPECT_TRUE(application.shownErrors.empty()) << "no error box";
             EXPECT_EQ(CountClipboardFormats(), 0) << "the clipboard was emptied after the writer closed it";
