@@ -3,6 +3,7 @@
 #include "shell/win32/VeltaMain.h"
 #include "support/ExpectedTexts.h"
 #include "support/win32/DesktopWindows.h"
+#include "support/win32/RefusedWindows.h"
 #include "support/win32/Wait.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-LRESULT CALLBACK RefuseApplicationWindow(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND && ClassName(reinterpret_cast<HWND>(wParam)) == "TApplication")
-        return 1;  // the creation fails
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 struct Box {
     std::string caption;
@@ -38,8 +32,8 @@ BOOL CALLBACK FindBoxOfThread(HWND window, LPARAM found)
 
 TEST(Win32VeltaMain, RefusedApplicationWindowGivesOneBoxAndTheExitCode)
 {
-    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseApplicationWindow, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
+    RefusedWindows refused("TApplication");
+    ASSERT_TRUE(refused.Installed());
     // Stands for the user: reads each box the program opens and closes it.
     const DWORD programThread = GetCurrentThreadId();
     std::atomic<bool> ended{false};
@@ -61,7 +55,6 @@ TEST(Win32VeltaMain, RefusedApplicationWindowGivesOneBoxAndTheExitCode)
     const int exitCode = RunVelta(GetModuleHandleA(nullptr));
     ended = true;
     user.join();
-    UnhookWindowsHookEx(hook);
 
     EXPECT_EQ(exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);

@@ -10,6 +10,7 @@
 #include "support/win32/ImportHook.h"
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/Keys.h"
+#include "support/win32/RefusedWindows.h"
 #include "support/win32/TestPlatform.h"
 #include "ui/Unit1.h"
 
@@ -629,19 +630,12 @@ TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothing
     UnregisterClassA("TFormClash", GetModuleHandleA(nullptr));
 }
 
-LRESULT CALLBACK RefuseApplicationWindow(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND && ClassName(reinterpret_cast<HWND>(wParam)) == "TApplication")
-        return 1;  // the creation fails
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // A system that refuses the application window gives the framework's error,
 // not a program going on without its window.
 TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
 {
-    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseApplicationWindow, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
+    RefusedWindows refused("TApplication");
+    ASSERT_TRUE(refused.Installed());
     Win32DesktopServices desktop;
     try {
         FormsApplication application(GetModuleHandleA(nullptr), desktop);
@@ -649,7 +643,6 @@ TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
     }
-    UnhookWindowsHookEx(hook);
 }
 
 HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR)
