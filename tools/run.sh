@@ -8,7 +8,5 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "velta: run it from a graphical session, or try: tools/with-display.sh tools/run.sh" >&2
     exit 1
 fi
-"$root/tools/setup-host.sh"
-"$root/tools/build.sh"
-"$root/tools/prepare-wine.sh" "$root/build/win32"
+"$root/tools/prepare.sh"
 exec "$root/build/win32/wine-run" "$root/build/win32/velta.exe"
