@@ -80,10 +80,10 @@ int main()
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
 
-    std::printf("Windows: %s, %s (%s %s, update %s)\n", WindowsVersion().c_str(),
-                Is64BitWindows() ? "64-bit (the tests run under WoW64)" : "32-bit",
-                CurrentVersionValue("ProductName").c_str(), CurrentVersionValue("DisplayVersion").c_str(),
-                CurrentVersionValue("UBR").c_str());
+    std::printf("Windows: %s, %s\n", WindowsVersion().c_str(),
+                Is64BitWindows() ? "64-bit (the tests run under WoW64)" : "32-bit");
+    std::printf("Windows says of itself: %s, version %s, update %s\n", CurrentVersionValue("ProductName").c_str(),
+                CurrentVersionValue("DisplayVersion").c_str(), CurrentVersionValue("UBR").c_str());
     std::printf("Code pages for non-Unicode programs: ANSI %u, OEM %u\n", GetACP(), GetOEMCP());
     std::printf("Display: %d dpi, screen %dx%d\n", dpi, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     return FolderFitsTheCodePage() ? 0 : 2;

@@ -34,15 +34,15 @@ export ALSA_CONFIG_PATH="$scratch/asound.conf"
 # of the prefix's drive C: and the user's registry, key times aside. The
 # registry is on disk once the Wine server has ended. Left out are the keys
 # that the system's own programs write for themselves the first time they
-# run in a fresh prefix, whoever starts them: Notepad's settings and Wine's
-# list of sound devices.
+# run in a fresh prefix, whoever starts them: Notepad's settings, the
+# console's and Wine's list of sound devices.
 outside() {
     timeout 30 wineserver -w
     (cd "$scratch" && find . -path "./$(basename "$kit_parent")/$(basename "$kit")" -prune -o -type f -print |
         sort | while read -r file; do sha256sum "$file"; done)
     (cd "$WINEPREFIX" && find drive_c -type f | sort &&
         sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg |
-        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
+        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Console\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
              !own')
 }
 
