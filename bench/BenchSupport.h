@@ -80,8 +80,9 @@ inline void PrintRow(const char* figure, double value, double floor, const char*
 inline void PrintNotChosenRow(const char* figure, double value, double floor, const char* unit, double chosenRatio)
 {
     const double ratio = floor > 0 ? value / floor : 0;
-    std::printf("| %s | %.2f %s | %.2f %s | %.2f | - | not chosen: %.2f against the framework memo's %.2f |\n",
-                figure, value, unit, floor, unit, ratio, ratio, chosenRatio);
+    const char* why = ratio > chosenRatio * 1.05 ? "slower than" : "no clear gain over";
+    std::printf("| %s | %.2f %s | %.2f %s | %.2f | - | not chosen: %s the framework memo (%.2f against %.2f) |\n",
+                figure, value, unit, floor, unit, ratio, why, ratio, chosenRatio);
     std::fflush(stdout);
 }
 

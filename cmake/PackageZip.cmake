@@ -1,13 +1,17 @@
-# Packs the release: velta.exe and, when it is there, its help text velta.txt;
-# then writes SHA256SUMS for the package and each file in it.
+# Packs the release, the files that ReleaseFiles.cmake lists (velta.exe, its
+# help text and the licence); then writes SHA256SUMS for the package and each
+# file in it.
 # Every build of one commit gives the same package, byte for byte: the entries
 # come in a fixed order with fixed permissions, no extra fields, and the date
 # of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC.
 # Usage: cmake -DPACKAGE=zip-file -DDIRECTORY=build-directory -DSOURCE=source-directory -P PackageZip.cmake
-set(files velta.exe)
-if(EXISTS ${DIRECTORY}/velta.txt)
-    list(APPEND files velta.txt)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFiles.cmake)
+set(files ${VELTA_RELEASE_FILES})
+foreach(name IN LISTS files)
+    if(NOT EXISTS ${DIRECTORY}/${name})
+        message(FATAL_ERROR "${name} is missing from ${DIRECTORY}: it belongs in ${PACKAGE}")
+    endif()
+endforeach()
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch $ENV{SOURCE_DATE_EPOCH})

@@ -97,7 +97,7 @@ idle_rows
 run "$bench/bench_startup.exe" 21
 run "$bench/bench_imports.exe"
 echo
-echo "Where the figures go: the poll and idle against floors with their unavoidable key and clipboard queries, and the capture with other ways of filling the same memo:"
+echo "Comparisons: the poll and the idle time against floors that make the same key and clipboard queries, and the capture against other ways of filling the same memo:"
 echo
 echo "| comparison | Velta | floor | ratio | target | |"
 echo "|---|---|---|---|---|---|"

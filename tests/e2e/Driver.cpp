@@ -639,11 +639,11 @@ std::string WaveSamples(const std::string& exe, const char* name)
 
 namespace {
 
-// The desktop through GDI, as a 24-bit BMP file.
-bool SaveDesktopBitmap(const std::string& file)
+// An area of the desktop through GDI, as a 24-bit BMP file.
+bool SaveDesktopBitmap(const std::string& file, const RECT& area)
 {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const int left = area.left, top = area.top;
+    const int width = area.right - area.left, height = area.bottom - area.top;
     BITMAPINFOHEADER info = {};
     info.biSize = sizeof info;
     info.biWidth = width;
@@ -689,12 +689,25 @@ std::string ScreenshotFile(const std::string& name)
 
 bool Screenshot(const std::string& name)
 {
+    if (TestingAsWindows()) {
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        return Screenshot(name, {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                 top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+    }
+    // The virtual desktop is the top-left 1024 x 768 of the X screen.
+    return Screenshot(name, {0, 0, 1024, 768});
+}
+
+bool Screenshot(const std::string& name, const RECT& area)
+{
     CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
     const std::string file = ScreenshotFile(name);
     DeleteFileA(file.c_str());
-    if (TestingAsWindows()) return SaveDesktopBitmap(file);
-    // The virtual desktop is the top-left 1024 x 768 of the X screen.
-    return RunUnix("import -window root -crop 1024x768+0+0 +repage " + UnixPath(file)) &&
+    if (TestingAsWindows()) return SaveDesktopBitmap(file, area);
+    // Under Wine's virtual desktop, desktop coordinates are those of the X screen.
+    const std::string crop = std::to_string(area.right - area.left) + "x" + std::to_string(area.bottom - area.top) +
+                             "+" + std::to_string(area.left) + "+" + std::to_string(area.top);
+    return RunUnix("import -window root -crop " + crop + " +repage " + UnixPath(file)) &&
            GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 

@@ -185,6 +185,7 @@ std::string WaveSamples(const std::string& exe, const char* name);
 // A picture of the whole desktop, kept under the screenshot folder: a PNG
 // through ImageMagick on the Unix side, else a BMP through GDI.
 bool Screenshot(const std::string& name);
+bool Screenshot(const std::string& name, const RECT& area);  // an area of the desktop only
 std::string ScreenshotFile(const std::string& name);  // the file it writes
 
 // The system dpi of processes started from now on (LogPixels under

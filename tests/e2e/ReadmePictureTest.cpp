@@ -1,0 +1,80 @@
+// The picture at the top of the README, made again by tools/screenshot.sh:
+// Velta beside a Notepad whose report it has just captured with Shift,
+// cropped to the two windows. A capture of a real program of another
+// process, as a person first tries it.
+#include "Scenario.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace e2e {
+namespace {
+
+// Notepad started as a person starts it, with no file: "無題 - メモ帳".
+bool StartNotepad()
+{
+    char system[MAX_PATH];
+    const UINT length = GetSystemDirectoryA(system, sizeof system);
+    if (length == 0 || length >= sizeof system) return false;
+    const std::string exe = std::string(system) + "\\notepad.exe";
+    std::string command = "notepad.exe";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return true;
+}
+
+// A margin of the desktop around the two windows.
+constexpr int Margin = 8;
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The windows are painted at once (WM_PAINT sent, not posted), but the X
+// screen shows Wine's windows a moment later: the picture is the first that
+// the next one taken agrees with.
+bool SettledScreenshot(const std::string& name, const RECT& area, const std::vector<HWND>& windows)
+{
+    for (HWND window : windows)
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    std::string previous;
+    return WaitFor([&] {
+        if (!Screenshot(name, area)) return false;
+        const std::string picture = FileBytes(ScreenshotFile(name));
+        const bool settled = !picture.empty() && picture == previous;
+        previous = picture;
+        return settled;
+    });
+}
+
+class ReadmePicture : public Scenario {};
+
+TEST_F(ReadmePicture, VeltaBesideANotepadItHasJustCaptured)
+{
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(StartNotepad());
+    ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
+    const HWND notepad = NotepadWindows().front();
+    const RECT own = WindowRect(velta->Window());
+    ASSERT_TRUE(SetWindowPos(notepad, nullptr, own.right + 2 * Margin, own.top, 440, 260, SWP_NOZORDER));
+    Front(notepad);
+    {
+        HeldKey shift("shift");
+        ASSERT_TRUE(MemoBecomes(ExpectedReport(notepad)));
+    }
+    const RECT other = WindowRect(notepad);
+    const RECT area = {std::min(own.left, other.left) - Margin, std::min(own.top, other.top) - Margin,
+                       std::max(own.right, other.right) + Margin, std::max(own.bottom, other.bottom) + Margin};
+    EXPECT_TRUE(SettledScreenshot("velta-beside-notepad", area, {velta->Window(), notepad}));
+}
+
+}  // namespace
+}  // namespace e2e
