@@ -753,22 +753,24 @@ std::vector<HWND> NotepadWindows()
 
 void CloseNotepads(const std::vector<HWND>& keep)
 {
-    const auto ours = [&] {
-        std::vector<HWND> windows;
-        for (HWND w : NotepadWindows())
-            if (std::find(keep.begin(), keep.end(), w) == keep.end()) windows.push_back(w);
-        return windows;
-    };
-    // Closed as the user closes it, for the same reason as Velta.
-    for (HWND w : ours()) PostMessageA(w, WM_CLOSE, 0, 0);
-    if (WaitFor([&] { return ours().empty(); }, 3000)) return;
-    for (HWND w : ours()) {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w));
-        if (!process) continue;
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
+    // Waited for until each process has ended, not only its window: a
+    // Notepad that is still ending keeps the handles it was given, under Wine
+    // the driver's own output among them (Velta passes on what it was given).
+    std::vector<HANDLE> processes;
+    for (HWND w : NotepadWindows()) {
+        if (std::find(keep.begin(), keep.end(), w) != keep.end()) continue;
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w)))
+            processes.push_back(process);
+        // Closed as the user closes it, for the same reason as Velta.
+        PostMessageA(w, WM_CLOSE, 0, 0);
     }
+    const auto ended = [&] {
+        return std::all_of(processes.begin(), processes.end(), [](HANDLE p) { return Signalled(p); });
+    };
+    if (!WaitFor(ended, 3000))
+        for (HANDLE process : processes) TerminateProcess(process, 0);
+    WaitFor(ended, 5000);
+    for (HANDLE process : processes) CloseHandle(process);
 }
 
 }  // namespace e2e

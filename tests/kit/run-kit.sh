@@ -55,6 +55,9 @@ run_kit() {
     (cd "$scratch/caller" && wine start /wait /d "$(winepath -w "$scratch/caller")" /unix "$(winepath -u "$command")" "$@")
 }
 
+# The first program started in another Unix locale than the last one
+# (a test with English messages) rewrites the user's International key.
+wine cmd /c exit 0 >/dev/null 2>&1
 outside >"$scratch.before"
 status=0
 start=$(date +%s)
