@@ -61,7 +61,9 @@ public:
     virtual std::uint32_t GetTickCount() = 0;
     virtual void Pause(unsigned long milliseconds) = 0;
 
-    // Plays a wave resource of the executable, synchronously.
+    // Plays a wave resource of the executable and returns when it has
+    // played, or after about a second when the sound device is stuck; while
+    // a stuck sound has not ended, later sounds are left out.
     virtual void PlaySoundA(const char* resourceName) = 0;
 
     // Text and files under the system's locale (code page 932).

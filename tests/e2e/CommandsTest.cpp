@@ -121,5 +121,34 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
     EXPECT_TRUE(IsWindowVisible(form));
 }
 
+// An input method's katakana on the focused check box and on a focused
+// button: the 8-bit program takes each as two bytes, and the second byte of
+// テ and ウ is that of E, of ツ and イ that of C.
+TEST_F(Commands, KatakanaTypedOnACheckBoxOrAButtonNeitherCopiesNorExits)
+{
+    ASSERT_TRUE(Launch());
+    Front(velta->Window());
+    clipboard::PutText("before");
+    const DWORD sequence = GetClipboardSequenceNumber();
+    const wchar_t katakana[] = {L'\u30C6', L'\u30A6', L'\u30C4', L'\u30A4'};  // テ ウ ツ イ
+    const struct {
+        HWND control;
+        HWND next;  // reached by a Tab pressed after the characters, once they are handled
+    } targets[] = {{velta->CheckBox1(), velta->CheckBox2()}, {velta->Button1(), velta->Button2()}};
+    for (const auto& target : targets) {
+        ASSERT_TRUE(TabTo(target.control));
+        for (wchar_t character : katakana) {
+            PostMessageW(target.control, WM_IME_CHAR, character, 1);
+            TypeCharacter(character);
+        }
+        EXPECT_TRUE(TabTo(target.next));
+        ASSERT_TRUE(velta->Running()) << "typed on " << WindowText(target.control);
+    }
+    EXPECT_EQ(GetClipboardSequenceNumber(), sequence) << "the clipboard was not touched";
+    EXPECT_EQ(clipboard::Text(), "before");
+    EXPECT_TRUE(velta->Checked(velta->CheckBox1()));
+    EXPECT_FALSE(velta->Checked(velta->CheckBox2()));
+}
+
 }  // namespace
 }  // namespace e2e

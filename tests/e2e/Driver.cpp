@@ -433,6 +433,18 @@ void Press(const std::string& keys)
     for (auto key = codes.rbegin(); key != codes.rend(); ++key) SendKey(*key, true);
 }
 
+void TypeCharacter(wchar_t character)
+{
+    INPUT input[2] = {};
+    for (INPUT& key : input) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wScan = character;
+        key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
 HeldKey::HeldKey(const std::string& key) : key_(key)
 {
     if (RunningUnderWine()) RunUnix("xdotool keydown " + key_);

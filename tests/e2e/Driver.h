@@ -122,6 +122,9 @@ private:
 
 // Keyboard input through SendInput ("c", "alt+c", "shift+F1", "Tab").
 void Press(const std::string& keys);
+// A character as an input method may type it: a Unicode key event, which an
+// 8-bit program receives as its code page 932 bytes.
+void TypeCharacter(wchar_t character);
 // A key held down for the object's lifetime; released however the test ends.
 // Under Wine pressed on both sides: in Wine's own key state, and on the X
 // server, because Wine brings its key state in line with the X server's

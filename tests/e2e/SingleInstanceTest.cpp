@@ -28,6 +28,13 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
     }
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(application) && !IsIconic(form) && IsWindowVisible(form); }))
         << "the first is restored";
+
+    // Task switchers restore the application window with ShowWindow.
+    Send(form, WM_SYSCOMMAND, SC_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(application) && !IsWindowVisible(form); }));
+    ShowWindow(application, SW_RESTORE);
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(application) && IsWindowVisible(form); }))
+        << "the form comes back with the application window";
     EXPECT_TRUE(velta->Running());
 }
 

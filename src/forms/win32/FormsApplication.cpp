@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -235,11 +236,18 @@ void FormsApplication::Restore()
 {
     if (!IsIconic(Handle()))
         return;
-    ShowWindow(Handle(), SW_RESTORE);
-    if (mainForm_) {
-        mainForm_->Show(SW_SHOW);
+    ShowWindow(Handle(), SW_RESTORE);  // shows the form again (OnSize)
+    if (mainForm_)
         SetForegroundWindow(mainForm_->Handle());
-    }
+}
+
+// However the application window leaves the minimised state (the restore
+// command, or another program's ShowWindow), the form comes back with it.
+void FormsApplication::OnSize(WPARAM kind)
+{
+    const bool wasMinimized = std::exchange(minimized_, kind == SIZE_MINIMIZED);
+    if (wasMinimized && !minimized_ && mainForm_)
+        mainForm_->Show(SW_SHOW);
 }
 
 LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -253,6 +261,9 @@ LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_SYSCOMMAND:
         return OnSysCommand(wParam, lParam);
+    case WM_SIZE:
+        OnSize(wParam);
+        return 0;
     case WM_SETFOCUS:
         // Activating the application window activates the form it carries.
         if (mainForm_ && IsWindowVisible(mainForm_->Handle()) && IsWindowEnabled(mainForm_->Handle()))

@@ -65,12 +65,14 @@ private:
     void ShowMainForm();
     // The whole application comes back from the taskbar.
     void Restore();
+    void OnSize(WPARAM kind);
     // Offers a message to every OnMessage handler; true when one handled it.
     bool OfferMessage(MSG& msg);
 
     HINSTANCE instance_;
     DesktopServices& desktop_;
     bool active_ = true;
+    bool minimized_ = false;
     std::unique_ptr<TClipboard> clipboard_;
     std::vector<OwnedForm> forms_;
     FormsForm* mainForm_ = nullptr;

@@ -75,7 +75,7 @@ void FormsForm::BuildFont(const FormObject& form, int dpi)
                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, form.Text("Font.Name").c_str()));
     if (!font_.Get())
         ThrowFormResourceError();
-    fontColor_ = GetSysColor(SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT));
+    fontColor_ = SystemColor(form.Identifier("Font.Color"), COLOR_WINDOWTEXT);
     if (dpi == designDpi)
         return;
     ScreenDC screen;
@@ -321,8 +321,11 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
         }
         return false;
     case WM_SYSCHAR:
-        return PressAccessKey(static_cast<char>(msg.wParam));
     case WM_CHAR: {
+        if (!IsSingleByteCharacter(msg.wParam))
+            return false;  // text from an input method, never an access key
+        if (msg.message == WM_SYSCHAR)
+            return PressAccessKey(static_cast<char>(msg.wParam));
         FormsControl* focused = ControlOf(GetFocus());
         return focused && focused->TakesLetterAccessKeys() && PressAccessKey(static_cast<char>(msg.wParam));
     }
@@ -330,12 +333,28 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
     return false;
 }
 
+// The 8-bit loop takes a double-byte character as two character messages,
+// lead byte then trail byte; the trail byte may look like any letter.
+bool FormsForm::IsSingleByteCharacter(WPARAM character)
+{
+    if (trailByteNext_) {
+        trailByteNext_ = false;
+        return false;
+    }
+    if (character > 0xFF)
+        return false;
+    trailByteNext_ = IsDBCSLeadByte(static_cast<BYTE>(character)) != FALSE;
+    return !trailByteNext_;
+}
+
 LRESULT FormsForm::OnControlColor(HDC dc, HWND control)
 {
     int color = color_;
     if (auto* memo = dynamic_cast<FormsMemo*>(ControlOf(control)))
         color = memo->BackgroundColor();
-    SetTextColor(dc, fontColor_);
+    // Read at each paint, so that the text follows a change of the system's
+    // colours as the background does.
+    SetTextColor(dc, GetSysColor(fontColor_));
     SetBkColor(dc, GetSysColor(color));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
 }
@@ -372,6 +391,12 @@ LRESULT FormsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_CLOSE:
         Close();
+        return 0;
+    case WM_DESTROY:
+        // The framework cuts its link before it destroys a form; destroyed
+        // any other way, the main form still ends the application.
+        if (owner_.IsMainForm(*this))
+            owner_.Terminate();
         return 0;
     }
     return DefWindowProcA(Handle(), message, wParam, lParam);

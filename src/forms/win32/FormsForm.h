@@ -55,17 +55,19 @@ private:
     std::vector<FormsControl*> FocusableControls() const;
     void MoveFocus(bool backwards);
     bool PressAccessKey(char key);
+    bool IsSingleByteCharacter(WPARAM character);
     void RememberFocus();
     void RestoreFocus();
     LRESULT OnControlColor(HDC dc, HWND control);
 
     FormOwner& owner_;
     OwnedFont font_;
-    COLORREF fontColor_ = 0;
+    int fontColor_ = COLOR_WINDOWTEXT;  // system colour indices
     int color_ = COLOR_BTNFACE;
     int scaleNumerator_ = 1;    // the measured text height when scaling
     int scaleDenominator_ = 1;  // the design text height when scaling
     HWND focus_ = nullptr;      // the control that last had the focus
+    bool trailByteNext_ = false;  // the last character was a lead byte
     std::vector<std::pair<AnsiString, std::unique_ptr<TComponent>>> components_;
     std::vector<FormsControl*> controls_;
     std::vector<FormsTimer*> timers_;

@@ -1,10 +1,43 @@
 #include "forms/win32/WindowObject.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The process's own windows with their objects. Any program of the session
+// can set a window's window data; only this process reaches this table.
+std::vector<std::pair<HWND, WindowObject*>> windowObjects;
+// The object whose window CreateWindowEx is making: its WM_NCCREATE links them.
+WindowObject* creatingObject = nullptr;
+
+WindowObject* ObjectOf(HWND window)
+{
+    for (const auto& entry : windowObjects)
+        if (entry.first == window)
+            return entry.second;
+    return nullptr;
+}
+
+void Forget(HWND window)
+{
+    for (auto entry = windowObjects.begin(); entry != windowObjects.end(); ++entry) {
+        if (entry->first == window) {
+            windowObjects.erase(entry);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 bool WindowObject::CreateObjectWindow(const char* className, const char* title, DWORD style, const RECT& bounds,
                                       HWND owner, HINSTANCE instance)
 {
+    WindowObject* const outer = std::exchange(creatingObject, this);
     window_ = CreateWindowExA(0, className, title, style, bounds.left, bounds.top, bounds.right - bounds.left,
-                              bounds.bottom - bounds.top, owner, nullptr, instance, this);
+                              bounds.bottom - bounds.top, owner, nullptr, instance, nullptr);
+    creatingObject = outer;
     return window_ != nullptr;
 }
 
@@ -23,25 +56,29 @@ void WindowObject::DestroyObjectWindow()
 {
     if (!window_)
         return;
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    Forget(window_);
     DestroyWindow(window_);
     window_ = nullptr;
 }
 
-// The object comes with WM_NCCREATE as the creation parameter and is kept
-// with the window; before that, and once it is gone, the window is left to
-// the system.
+// The window's WM_NCCREATE during CreateObjectWindow links it to the object
+// until WM_NCDESTROY or DestroyObjectWindow; before that, and once the link
+// is cut, the window is left to the system.
 LRESULT CALLBACK WindowObject::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-    auto* object = reinterpret_cast<WindowObject*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    WindowObject* object = ObjectOf(window);
+    if (!object && message == WM_NCCREATE && creatingObject) {
+        object = std::exchange(creatingObject, nullptr);
+        object->window_ = window;  // known before CreateWindowEx returns
+        windowObjects.emplace_back(window, object);
+    }
     if (!object)
         return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCCREATE)
-        object->window_ = window;  // known before CreateWindowEx returns
     LRESULT result = 0;
     object->Guarded([&] { result = object->HandleMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        Forget(window);
+        object->window_ = nullptr;
+    }
     return result;
 }

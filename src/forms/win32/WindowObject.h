@@ -1,8 +1,9 @@
 #pragma once
 // A window of the framework is an object: the one window procedure of the
-// framework's window classes finds the object a window was created for and
-// hands it each message, and an error a handler raises goes to the
-// application's exception box while the message loop goes on.
+// framework's window classes finds the object a window was created for (in
+// a table of the process's own, never in window data that another program
+// can set) and hands it each message, and an error a handler raises goes to
+// the application's exception box while the message loop goes on.
 
 #include <windows.h>
 
@@ -45,6 +46,7 @@ protected:
     bool CreateObjectWindow(const char* className, const char* title, DWORD style, const RECT& bounds, HWND owner,
                             HINSTANCE instance);
     // Destroys the window; its last messages no longer reach the object.
+    // A window destroyed otherwise is cut from its object at WM_NCDESTROY.
     void DestroyObjectWindow();
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 

@@ -4,6 +4,9 @@
 #include <mmsystem.h>
 
 #include <cstring>
+#include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 static_assert(win::KeyShift == VK_SHIFT && win::KeyControl == VK_CONTROL && win::KeyMenu == VK_MENU &&
@@ -57,6 +60,20 @@ PlaySoundFunction LoadPlaySound(const AnsiString& systemFolder)
     if (!winmm)
         return nullptr;
     return reinterpret_cast<PlaySoundFunction>(reinterpret_cast<void*>(::GetProcAddress(winmm, "PlaySoundA")));
+}
+
+constexpr DWORD SoundBound = 1000;  // milliseconds; the longest wave lasts 137
+
+struct SoundPlay {
+    PlaySoundFunction playSound;
+    std::string name;  // the thread may outlive the caller's string
+};
+
+DWORD WINAPI PlayOnItsThread(void* parameter)
+{
+    const std::unique_ptr<SoundPlay> play(static_cast<SoundPlay*>(parameter));
+    play->playSound(play->name.c_str(), nullptr, SND_RESOURCE);
+    return 0;
 }
 
 }  // namespace
@@ -170,12 +187,33 @@ void Win32DesktopServices::Pause(unsigned long milliseconds)
     }
 }
 
+// A sound plays on a thread of its own while the caller waits for its end,
+// for at most SoundBound: a sound device that stalls (a driver that hangs, a
+// headset that drops out) then costs the sound, not the program. Until a
+// stalled sound has ended, later sounds are left out rather than queued.
 void Win32DesktopServices::PlaySoundA(const char* resourceName)
 {
     // Loaded at the first sound and kept for the life of the process.
     static const PlaySoundFunction playSound = LoadPlaySound(GetSystemDirectoryA());
-    if (playSound)
-        playSound(resourceName, nullptr, SND_RESOURCE);
+    static HANDLE stalled = nullptr;  // the thread of a sound that outlasted the bound
+    if (!playSound)
+        return;
+    if (stalled) {
+        if (::WaitForSingleObject(stalled, 0) == WAIT_TIMEOUT)
+            return;
+        ::CloseHandle(stalled);
+        stalled = nullptr;
+    }
+    auto* play = new (std::nothrow) SoundPlay{playSound, resourceName};
+    HANDLE thread = play ? ::CreateThread(nullptr, 0, PlayOnItsThread, play, 0, nullptr) : nullptr;
+    if (!thread) {
+        delete play;
+        return;
+    }
+    if (::WaitForSingleObject(thread, SoundBound) == WAIT_TIMEOUT)
+        stalled = thread;
+    else
+        ::CloseHandle(thread);
 }
 
 bool Win32DesktopServices::IsDBCSLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }

@@ -371,6 +371,30 @@ TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWi
     });
 }
 
+// Task switchers and window tools restore with ShowWindow rather than with
+// the restore command; the form comes back all the same.
+TEST_F(FormsWindowTest, FormComesBackWhateverPathRestoresTheApplication)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND app = application.Handle();
+    RunScript(application, {
+        [&] {
+            SetFocus(Control("Button1"));
+            SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        },
+        [&] {
+            ASSERT_TRUE(IsIconic(app));
+            ShowWindow(app, SW_RESTORE);
+        },
+        [&] {
+            EXPECT_FALSE(IsIconic(app));
+            EXPECT_TRUE(IsWindowVisible(Form())) << "shown again after ShowWindow(SW_RESTORE)";
+            EXPECT_EQ(GetFocus(), Control("Button1")) << "the focus went back to the control that had it";
+        },
+    });
+}
+
 // Another program's window: a window of a thread of its own, brought to the front.
 class OtherWindow {
 public:
@@ -714,6 +738,156 @@ TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
         },
         [&] { EXPECT_EQ(probe->copies + probe->exits, 4); },
     });
+}
+
+// An input method sends a double-byte character; the 8-bit loop takes it as
+// two characters, lead byte then trail byte. テ ends in 0x65 ('e'), ウ in
+// 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'): none is an access key.
+TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const wchar_t katakana[] = {L'\u30C6', L'\u30A6', L'\u30C4', L'\u30A4'};  // テ ウ ツ イ
+    const auto posted = [](UINT message) {
+        return [message](HWND control, wchar_t character) { PostMessageW(control, message, character, 1); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(HWND, wchar_t)> type;
+    } ways[] = {
+        {"WM_IME_CHAR", posted(WM_IME_CHAR)},
+        {"WM_CHAR", posted(WM_CHAR)},
+        // Byte by byte, as the 8-bit loop takes them, with Alt held.
+        {"WM_SYSCHAR",
+         [this](HWND control, wchar_t character) {
+             char bytes[2] = {};
+             WideCharToMultiByte(CP_ACP, 0, &character, 1, bytes, 2, nullptr, nullptr);
+             for (char byte : bytes) {
+                 const MSG msg{control, WM_SYSCHAR, static_cast<unsigned char>(byte), 1};
+                 EXPECT_FALSE(application.MainForm()->HandleKeyboard(msg)) << "left to the control";
+             }
+         }},
+        {"a Unicode key event",
+         [](HWND, wchar_t character) {
+             INPUT input[2] = {};
+             for (INPUT& key : input) {
+                 key.type = INPUT_KEYBOARD;
+                 key.ki.wScan = character;
+                 key.ki.dwFlags = KEYEVENTF_UNICODE;
+             }
+             input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+             SendInput(2, input, sizeof(INPUT));
+         }},
+    };
+    std::vector<std::function<void()>> steps;
+    for (const auto& way : ways) {
+        for (const char* name : {"CheckBox1", "Button1"}) {
+            const std::string where = std::string(way.name) + " on " + name;
+            steps.push_back([this, &way, name, &katakana] {
+                SetFocus(Control(name));
+                for (wchar_t character : katakana)
+                    way.type(Control(name), character);
+            });
+            steps.push_back([this, probe, where] {
+                EXPECT_EQ(probe->copies, 0) << where;
+                EXPECT_EQ(probe->exits, 0) << where;
+                EXPECT_EQ(SendMessageA(Control("CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED) << where;
+                EXPECT_EQ(SendMessageA(Control("CheckBox2"), BM_GETCHECK, 0, 0), BST_UNCHECKED) << where;
+                probe->copies = probe->exits = 0;
+            });
+        }
+    }
+    steps.push_back([] { PressKey('C'); });
+    steps.push_back([probe] { EXPECT_EQ(probe->copies, 1) << "a letter after them is still an access key"; });
+    RunScript(application, steps);
+}
+
+// Any program of the session can set another's window data; the framework
+// never takes its objects from there.
+TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND windows[] = {Form(), application.Handle()};
+    int ticks = 0;
+    RunScript(application, {
+        [&] {
+            for (HWND window : windows)
+                SetWindowLongPtrA(window, GWLP_USERDATA, 0x41414140);
+            ticks = probe->ticks;
+        },
+        [&] {
+            EXPECT_GT(probe->ticks, ticks) << "the timer goes on";
+            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+            EXPECT_TRUE(IsWindowVisible(Form())) << "the application window still reaches its object";
+            for (HWND window : windows)
+                SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        },
+        [&] { PostMessageA(Form(), WM_CLOSE, 0, 0); },  // ends the loop and the script
+    });
+    EXPECT_TRUE(IsWindow(Form())) << "closed by the form, not destroyed by the system";
+}
+
+TEST_F(FormsWindowTest, DestroyingTheMainFormEndsTheLoop)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND form = Form();
+    scriptSteps = {[&] { DestroyWindow(form); }, [] { ADD_FAILURE() << "the loop went on without its form"; }};
+    nextStep = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 80, TakeStep);
+    application.Run();
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(nextStep, 1u);
+}
+
+// The system's colours as they are, and back to them however the test ends.
+class SystemColorsChange {
+public:
+    explicit SystemColorsChange(std::vector<std::pair<int, COLORREF>> colors)
+    {
+        for (const auto& color : colors) {
+            indices_.push_back(color.first);
+            before_.push_back(GetSysColor(color.first));
+            after_.push_back(color.second);
+        }
+        SetSysColors(static_cast<int>(indices_.size()), indices_.data(), after_.data());
+    }
+    ~SystemColorsChange() { SetSysColors(static_cast<int>(indices_.size()), indices_.data(), before_.data()); }
+
+private:
+    std::vector<int> indices_;
+    std::vector<COLORREF> before_, after_;
+};
+
+// A change of the system's colours (a high-contrast theme, say) reaches the
+// controls' next paint, text and background alike.
+TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    struct Painted {
+        COLORREF text, background;
+    };
+    auto paint = [&](const char* name, UINT message) {
+        ScreenDC screen;
+        HDC dc = CreateCompatibleDC(screen.Get());
+        SendMessageA(Form(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Control(name)));
+        const Painted painted{GetTextColor(dc), GetBkColor(dc)};
+        DeleteDC(dc);
+        return painted;
+    };
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT) ^ 0xFFFFFF;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE) ^ 0xFFFFFF;
+    SystemColorsChange change({{COLOR_WINDOWTEXT, text}, {COLOR_BTNFACE, face}});
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), text) << "the system took the new colours";
+    for (const auto& control : {std::make_pair("CheckBox1", WM_CTLCOLORSTATIC), std::make_pair("Memo1", WM_CTLCOLOREDIT),
+                                std::make_pair("Memo1", WM_CTLCOLORSTATIC)}) {
+        const Painted painted = paint(control.first, control.second);
+        EXPECT_EQ(painted.text, text) << control.first;
+        EXPECT_EQ(painted.background, face) << control.first;
+    }
 }
 
 }  // namespace
