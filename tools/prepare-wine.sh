@@ -36,6 +36,9 @@ iconv -f UTF-8 -t UTF-16LE >"$reg" <<'REG'
 "MS Gothic"="IPAGothic"
 REG
 
+# in_prefix ARCH COMMAND...: the command in the prefix of that architecture.
+in_prefix() { arch=$1; shift; VELTA_WINE_ARCH=$arch "$here/wine-env.sh" "$build" "$@"; }
+
 # prepare ARCH PREFIX: one prefix, unless its stamp says it is ready.
 prepare() {
     [ -f "$2/ready" ] && return 0
@@ -47,7 +50,6 @@ prepare() {
     in_prefix "$1" wineserver -w
     touch "$2/ready"
 }
-in_prefix() { arch=$1; shift; VELTA_WINE_ARCH=$arch "$here/wine-env.sh" "$build" "$@"; }
 
 prepare win32 "$build/wine/prefix"
 prepare win64 "$build/wine/prefix64"
