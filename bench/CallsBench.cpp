@@ -110,12 +110,35 @@ bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
     return bench::Compare(SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, bench::PumpMessages, 301, 10);
 }
 
-bench::Comparison MeasureChangedCapture(TMemo& memo, DesktopServices& desktop, HWND target, long& step)
+// An edit control with the memo's style, size and font beside it, that no
+// memo logic drives: what setting four lines costs in itself.
+HWND BareEditBeside(HWND memo)
 {
+    HWND form = GetParent(memo);
+    RECT r;
+    GetWindowRect(memo, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    HWND edit = CreateWindowExA(GetWindowLongA(memo, GWL_EXSTYLE), "EDIT", "",
+                                static_cast<DWORD>(GetWindowLongA(memo, GWL_STYLE)), r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, form, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(edit, WM_SETFONT, SendMessageA(memo, WM_GETFONT, 0, 0), FALSE);
+    SetWindowPos(edit, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return edit;
+}
+
+// The window in front changes before every capture. The floor makes the
+// change, the six queries and, where bareEdit is given, what no memo can
+// avoid: one setting of a bare edit control's text with the same four lines.
+bench::Comparison MeasureChangedCapture(TMemo& memo, DesktopServices& desktop, HWND target, long& step,
+                                        HWND bareEdit = nullptr)
+{
+    const AnsiString lines = memo.Text();
     return bench::Compare(
         [&] {
             bench::ChangeTarget(target, ++step);
             SixQueries();
+            if (bareEdit)
+                SetWindowTextA(bareEdit, lines.c_str());
         },
         [&] {
             bench::ChangeTarget(target, ++step);
@@ -190,5 +213,12 @@ int main()
     const auto keptChanged = MeasureChangedCapture(keptText, velta.Desktop(), target.Handle(), step);
     bench::PrintNotChosenRow("text kept, window changed (floor: change + six queries)", keptChanged.measured,
                              keptChanged.floor, "us", Ratio(changed));
+    const HWND bareEdit = BareEditBeside(velta.MemoHandle());
+    const auto changedSet = MeasureChangedCapture(*form.Memo1, velta.Desktop(), target.Handle(), step, bareEdit);
+    bench::PrintRow("framework memo, window changed (floor: change + six queries + one setting of a bare edit)",
+                    changedSet.measured, changedSet.floor, "us", 1.3);
+    const auto keptChangedSet = MeasureChangedCapture(keptText, velta.Desktop(), target.Handle(), step, bareEdit);
+    bench::PrintNotChosenRow("text kept, window changed (floor: change + six queries + one setting of a bare edit)",
+                             keptChangedSet.measured, keptChangedSet.floor, "us", Ratio(changedSet));
     return 0;
 }

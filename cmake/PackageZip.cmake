@@ -13,27 +13,14 @@ foreach(name IN LISTS files)
     endif()
 endforeach()
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-    execute_process(COMMAND git log -1 --format=%ct
-                    WORKING_DIRECTORY ${SOURCE}
-                    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                    RESULT_VARIABLE result)
-    if(NOT result EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "no commit date in ${SOURCE}: set SOURCE_DATE_EPOCH")
-    endif()
-endif()
+velta_release_epoch(${SOURCE} epoch)
 
 # The files are packed from copies, so that the build's own keep their dates.
 set(staging ${DIRECTORY}/package)
 file(REMOVE_RECURSE ${staging})
 file(MAKE_DIRECTORY ${staging})
 foreach(name IN LISTS files)
-    set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    if(name MATCHES "\\.exe$")
-        list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
-    endif()
+    velta_release_file_permissions(${name} permissions)
     file(COPY ${DIRECTORY}/${name} DESTINATION ${staging} FILE_PERMISSIONS ${permissions})
 endforeach()
 execute_process(COMMAND touch -d @${epoch} ${files}

@@ -1,3 +1,29 @@
 # The files of the release zip, in the zip's order, each from the Win32 build
 # folder. The package step packs them; a test of the release reads them here.
 set(VELTA_RELEASE_FILES velta.exe velta.txt LICENSE)
+
+# The permissions of a file in the zip: programs executable, the rest not.
+function(velta_release_file_permissions name result)
+    set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    if(name MATCHES "\\.exe$")
+        list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+    endif()
+    set(${result} ${permissions} PARENT_SCOPE)
+endfunction()
+
+# The date of every entry, in seconds since 1970: SOURCE_DATE_EPOCH when
+# set, else the date of the commit checked out in the source directory.
+function(velta_release_epoch source result)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+        set(epoch $ENV{SOURCE_DATE_EPOCH})
+    else()
+        execute_process(COMMAND git log -1 --format=%ct
+                        WORKING_DIRECTORY ${source}
+                        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                        RESULT_VARIABLE status)
+        if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
+            message(FATAL_ERROR "no commit date in ${source}: set SOURCE_DATE_EPOCH")
+        endif()
+    endif()
+    set(${result} ${epoch} PARENT_SCOPE)
+endfunction()

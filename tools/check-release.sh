@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the release of the committed HEAD twice, each in a fresh clone in a
-# differently named folder, with the README's release commands, and compares
-# the two byte for byte: velta.exe, the zip and SHA256SUMS. Prints
-# "identical" and exits 0, or says what differs and exits 1.
+# differently named folder, with the README's release commands, checks each
+# package (entries, modes, dates, sha256sum -c SHA256SUMS) and compares the
+# two byte for byte: velta.exe, the zip and SHA256SUMS. Prints "identical"
+# and exits 0, or says what is wrong and exits 1.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
@@ -28,6 +29,11 @@ done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build/win32/CMakeCache.txt")
 status=0
+# Each build on its own: the entries, their modes and dates, and sha256sum -c.
+for clone in "$first" "$second"; do
+    cmake -DPACKAGE="$clone/build/win32/velta-$version-win32.zip" -DSOURCE="$clone" \
+        -P "$clone/cmake/CheckPackage.cmake" || status=1
+done
 for file in velta.exe "velta-$version-win32.zip" SHA256SUMS; do
     a="$first/build/win32/$file"
     b="$second/build/win32/$file"

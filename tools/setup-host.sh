@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 \
 xvfb xauth xdotool xclip x11-apps imagemagick fonts-ipafont-gothic fonts-wine \
-locales zip sox"
+locales zip unzip sox"
 
 missing=""
 for p in $packages; do

@@ -4,6 +4,7 @@
 #include "forms/FormsTexts.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -50,14 +51,23 @@ private:
 
 }  // namespace
 
-FormsClipboard::FormsClipboard(DesktopServices& desktop, WindowHandle owner) : desktop_(desktop), owner_(owner) {}
+FormsClipboard::FormsClipboard(DesktopServices& desktop, WindowHandle owner, std::function<bool()> closing)
+    : desktop_(desktop), owner_(owner), closing_(std::move(closing))
+{
+}
 
 bool FormsClipboard::HasFormat(unsigned format) { return desktop_.IsClipboardFormatAvailable(format); }
 
 void FormsClipboard::Open()
 {
     const std::uint32_t start = desktop_.GetTickCount();
-    while (!desktop_.OpenClipboard(owner_)) {
+    for (;;) {
+        // A close asked during the wait (its messages are answered while it
+        // pauses) ends it before the clipboard is tried again.
+        if (Closing())
+            throw Exception(FormsTexts::ErrorClipboardOpen);
+        if (desktop_.OpenClipboard(owner_))
+            return;
         if (desktop_.GetTickCount() - start >= OpenWaitMs)
             throw Exception(FormsTexts::ErrorClipboardOpen);
         desktop_.Pause(OpenRetryMs);

@@ -5,9 +5,13 @@
 #include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
+#include <functional>
+
 class FormsClipboard : public TClipboard {
 public:
-    FormsClipboard(DesktopServices& desktop, WindowHandle owner);
+    // closing: true once the application is ending; from then on the
+    // clipboard is no longer touched, and a wait for it ends at once.
+    FormsClipboard(DesktopServices& desktop, WindowHandle owner, std::function<bool()> closing = {});
 
     // Asks the system without opening the clipboard, so it never fails.
     bool HasFormat(unsigned format) override;
@@ -19,9 +23,12 @@ public:
 
 private:
     // Opens the clipboard for the owner; throws Exception(FormsTexts::ErrorClipboardOpen)
-    // when another program holds it open for longer than a moment.
+    // when another program holds it open for longer than a moment, or when
+    // the application is ending.
     void Open();
+    bool Closing() const { return closing_ && closing_(); }
 
     DesktopServices& desktop_;
     WindowHandle owner_;
+    std::function<bool()> closing_;
 };

@@ -72,7 +72,9 @@ public:
     // True for an existing file that is not a directory.
     virtual bool FileExists(const AnsiString& path) = 0;
 
-    // Programs: the system folder, and starting a program without waiting for it.
+    // Programs: the system folder, and starting a program, which returns
+    // once the program waits for input or after a few seconds at most (the
+    // messages other programs send meanwhile are answered).
     virtual AnsiString GetSystemDirectoryA() = 0;
     virtual void StartProgram(const AnsiString& programPath, const AnsiString& commandLine) = 0;
 };

@@ -21,7 +21,8 @@ private:
 
 void HandleTimerEvent(TTimer& timer, TApplication& application, const std::function<void()>& poll)
 {
-    if (timer.Tag == Busy)
+    // Once the close was asked, the program only ends.
+    if (timer.Tag == Busy || application.Terminated())
         return;
     BusyFlag busy(timer);
     try {
@@ -50,8 +51,12 @@ void CheckTriggers(TApplication& application, DesktopServices& desktop, const TC
     }
 }
 
-void EmptyClipboardOnDeactivate(TApplication& application, const TCheckBox& printTrigger)
+void EmptyClipboardOnDeactivate(TApplication& application, const TTimer& timer, const TCheckBox& printTrigger)
 {
+    // A poll in progress (waiting for the clipboard, or showing its error)
+    // has the clipboard to itself; the next poll removes a bitmap left behind.
+    if (timer.Tag == Busy || application.Terminated())
+        return;
     if (printTrigger.Checked())
         application.Clipboard().Clear();
 }

@@ -10,7 +10,7 @@
 #include <functional>
 
 // One timer event. Returns at once while the timer's busy flag (its Tag) is
-// set; otherwise runs the poll with the flag set. An error that ends the poll
+// set or once the application is ending; otherwise runs the poll with the flag set. An error that ends the poll
 // (the clipboard's, or any other) is shown while the flag is still set, so
 // that timer events arriving while the box is open return at once and the
 // user sees one box at a time; the flag is released when the box is closed.
@@ -24,5 +24,6 @@ void CheckTriggers(TApplication& application, DesktopServices& desktop, const TC
 
 // On losing activation: with the Print trigger on, the clipboard is emptied,
 // so that only a bitmap placed while another program is in front triggers a
-// capture. Throws the clipboard error when it cannot be emptied.
-void EmptyClipboardOnDeactivate(TApplication& application, const TCheckBox& printTrigger);
+// capture; not while a poll is busy (the timer's busy flag) nor once the
+// application is ending. Throws the clipboard error when it cannot be emptied.
+void EmptyClipboardOnDeactivate(TApplication& application, const TTimer& timer, const TCheckBox& printTrigger);

@@ -38,7 +38,12 @@ void OpenHelp(TApplication& application, DesktopServices& desktop)
     desktop.EnumWindows(FindHelpNotepad, reinterpret_cast<std::intptr_t>(&desktop));
     if (FoundHelpWindow)
         return;
-    const AnsiString path = ChangeFileExt(desktop, application.ExeName(), Texts::HelpExtension);
+    // Without a name of its own (a path the code page cannot write), the
+    // program has no help file, and ".txt" would name one in the current folder.
+    const AnsiString exeName = application.ExeName();
+    if (exeName.empty())
+        return;
+    const AnsiString path = ChangeFileExt(desktop, exeName, Texts::HelpExtension);
     if (!desktop.FileExists(path))
         return;
     // Notepad by its full path only, or not at all: a search of the path,

@@ -56,7 +56,7 @@ void TFormVELTA::Timer1Timer(TObject*)
 
 void TFormVELTA::ApplicationEvents1Deactivate(TObject*)
 {
-    EmptyClipboardOnDeactivate(application_, *CheckBox2);
+    EmptyClipboardOnDeactivate(application_, *Timer1, *CheckBox2);
 }
 
 void TFormVELTA::Button1Click(TObject*) { CopyReport(*CheckBox2, *Memo1, application_.Clipboard()); }

@@ -140,5 +140,83 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     EXPECT_TRUE(velta->DialogBoxes().empty());
 }
 
+// Closing Velta while its poll waits for a clipboard that another program
+// holds ends it at once: no box after the close, and nothing touches the
+// clipboard on the way out, so the bitmap stays.
+TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipboardAlone)
+{
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM command;
+    } closes[] = {
+        {"WM_CLOSE", WM_CLOSE, 0},
+        {"the system menu's Close", WM_SYSCOMMAND, SC_CLOSE},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Launch());
+        velta->SetChecked(velta->CheckBox2(), true);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
+        Front(velta->Window());
+        clipboard::PutText("emptied when Velta loses activation");
+        Front(a.Handle());
+        ASSERT_TRUE(ClipboardBecomesEmpty());
+
+        clipboard::Lock lock(true);
+        ASSERT_TRUE(MemoBecomes(a.Report())) << "the poll captured, and now waits for the clipboard";
+        PostMessageA(velta->Window(), c.message, c.command, 0);
+        EXPECT_EQ(velta->WaitForExit(1500), 0u) << "Velta ended within about a second, while the clipboard was held";
+        lock.Release();
+        EXPECT_TRUE(clipboard::HasBitmap()) << "the bitmap is still on the clipboard";
+        velta.reset();
+    }
+}
+
+// Switching to the program that holds the clipboard and back to the box,
+// as a person freeing the clipboard would, opens no second box: the loss of
+// activation leaves the clipboard to a busy poll, and a box already open
+// takes no other.
+TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
+{
+    const struct {
+        const char* name;
+        bool bitmap;  // with a bitmap the poll fails first, else the loss of activation
+    } boxes[] = {
+        {"the poll's box", true},
+        {"the deactivation's box", false},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(Launch());
+        velta->SetChecked(velta->CheckBox2(), true);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
+        Front(velta->Window());
+        clipboard::PutText("emptied when Velta loses activation");
+        if (b.bitmap) {
+            // Another program in front already: the poll meets the held clipboard.
+            Front(a.Handle());
+            ASSERT_TRUE(ClipboardBecomesEmpty());
+        }
+        clipboard::Lock lock(b.bitmap);
+        if (!b.bitmap)
+            Front(a.Handle());  // the loss of activation meets the held clipboard
+        ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
+        EXPECT_EQ(velta->MemoText(), b.bitmap ? a.Report() : "") << "the box is the one of " << b.name;
+        const HWND box = velta->DialogBoxes().front();
+        // The box shows before it has activated itself, and its activation
+        // would undo a switch made meanwhile.
+        ASSERT_TRUE(WaitFor([&] { return IsChild(box, FocusOf(box)); })) << "the box did not take the focus";
+        for (int i = 0; i < 4; ++i) {
+            Front(a.Handle());
+            Front(box);
+        }
+        EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000)) << "exactly one box";
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        lock.Release();
+        velta.reset();
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -43,7 +43,8 @@ struct ClipboardFixture {
     }
 
     FakeDesktop desktop;
-    FormsClipboard clipboard{desktop, Owner};
+    bool closing = false;
+    FormsClipboard clipboard{desktop, Owner, [this] { return closing; }};
 };
 
 TEST(ClipboardTest, ClearDropsEveryFormatAndSetAsTextLeavesOnlyTheText)
@@ -126,6 +127,36 @@ TEST(ClipboardTest, WaitIsMeasuredAcrossTheClocksWrapAround)
     const std::uint32_t waited = f.desktop.tickCount - start;
     EXPECT_GE(waited, 250u);
     EXPECT_LE(waited, 270u);
+}
+
+// Once the application is ending, the clipboard is no longer touched: a
+// wait in progress ends at once, before the next try, and a later operation
+// does not open it at all; both raise the clipboard error.
+TEST(ClipboardTest, ClosingEndsTheWaitAtOnceAndLeavesTheClipboardAlone)
+{
+    const struct {
+        const char* name;
+        int refusalsBeforeClose;
+        int openings;
+    } cases[] = {
+        {"closed during the wait", 2, 2},
+        {"closed before", 0, 0},
+    };
+    for (const auto& c : cases) {
+        ClipboardFixture f;
+        f.desktop.failing.insert(Call::OpenClipboard);
+        f.desktop.beforeCall = [&](Call call) {
+            if (call == Call::Pause && f.desktop.CallCount(Call::OpenClipboard) == c.refusalsBeforeClose) {
+                f.closing = true;
+                f.desktop.failing.erase(Call::OpenClipboard);  // the holder lets go just then
+            }
+        };
+        f.closing = c.refusalsBeforeClose == 0;
+        EXPECT_EQ(f.ErrorOf([&] { f.clipboard.Clear(); }), ExpectedTexts::ErrorClipboardOpen) << c.name;
+        EXPECT_EQ(f.desktop.CallCount(Call::OpenClipboard), c.openings) << c.name;
+        EXPECT_EQ(f.desktop.CallCount(Call::EmptyClipboard), 0) << c.name;
+        EXPECT_EQ(f.desktop.clipboardFormats, (std::set<unsigned>{win::FormatBitmap, win::FormatText})) << c.name;
+    }
 }
 
 TEST(ClipboardTest, TextTheClipboardRefusesIsTheClipboardError)

@@ -23,6 +23,7 @@ public:
     }
 
     bool Active() const override { return true; }
+    bool Terminated() const override { return false; }
     AnsiString ExeName() const override { return "C:\\Velta\\velta.exe"; }
     void ShowException(const Exception& error) override
     {

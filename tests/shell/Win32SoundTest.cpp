@@ -153,4 +153,19 @@ TEST_F(Win32Sound, SoundDeviceThatBlocksHoldsTheCallerForAboutASecondOnly)
         << "sounds play again once the device works";
 }
 
+// The sounds' winmm comes from the system folder even in a process that has
+// not restricted its DLL search: a winmm.dll lying beside the program (Wine
+// takes it first under winmm=n,b, as Windows does) is never loaded. The test
+// command plants a marker DLL so in a run of its own.
+TEST_F(Win32Sound, WinmmBesideTheProgramIsNeverLoaded)
+{
+    const std::string planted = BesideTestProgram("winmm.dll");
+    if (GetFileAttributesA(planted.c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no winmm.dll beside the test program: the test command plants one in a run of its own";
+    const std::string mark = planted + ".loaded";
+    DeleteFileA(mark.c_str());
+    Win32DesktopServices().PlaySoundA(Texts::SoundStart);
+    EXPECT_EQ(GetFileAttributesA(mark.c_str()), INVALID_FILE_ATTRIBUTES) << "the winmm.dll beside the program was loaded";
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "support/FakeDesktop.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 bool FakeDesktop::Enter(Call call)
 {
@@ -256,6 +259,13 @@ void FakeDesktop::Pause(unsigned long milliseconds)
 {
     Enter(Call::Pause);
     tickCount += static_cast<std::uint32_t>(milliseconds);
+    // A wait that never ends fails the test here, at once, instead of at
+    // the test run's time limit; the throw ends the waiting loop.
+    paused_ += milliseconds;
+    if (paused_ > PauseLimitMs) {
+        ADD_FAILURE() << "a wait on the fake desktop went on past " << PauseLimitMs << " ms without ending";
+        throw std::logic_error("endless wait on the fake desktop");
+    }
 }
 
 void FakeDesktop::PlaySoundA(const char* resourceName)

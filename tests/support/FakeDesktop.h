@@ -120,6 +120,9 @@ private:
     int CopyText(const std::string& text, char* buffer, int size);
     std::vector<std::string> mutexHandles_;
     std::uintptr_t nextHandle_ = 0x1000;
+    // Far beyond any wait of the program; past it, a wait counts as endless.
+    static constexpr unsigned long PauseLimitMs = 60000;
+    unsigned long paused_ = 0;
 };
 
 // A memo in memory: its text is its lines, each followed by CR LF.

@@ -47,6 +47,7 @@ private:
 class FakeApplication : public TApplication {
 public:
     bool Active() const override { return active; }
+    bool Terminated() const override { return terminated; }
     AnsiString ExeName() const override { return exeName; }
     void ShowException(const Exception& error) override
     {
@@ -57,6 +58,7 @@ public:
     TClipboard& Clipboard() override { return clipboard; }
 
     bool active = true;
+    bool terminated = false;
     AnsiString exeName = "C:\\Program Files\\Velta\\velta.exe";
     std::vector<AnsiString> shownErrors;
     std::function<void()> whileErrorShown;  // runs while the box would be open

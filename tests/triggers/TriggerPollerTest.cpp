@@ -255,4 +255,46 @@ TEST(TriggerPoller, DeactivateWithLockedClipboardRaisesToTheFrameworkAndTheNextP
     EXPECT_TRUE(f.application.clipboard.formats.empty());
 }
 
+// Once the close was asked, the program only ends: no poll, no emptying of
+// the clipboard, whatever the triggers say.
+TEST(TriggerPoller, OnceTheApplicationIsEndingNothingIsPolledOrEmptied)
+{
+    PollerFixture f;
+    f.SetTriggers(true, true);
+    f.PutBitmapAndText();
+    f.desktop.asyncKeys[win::KeyShift] = KeyDown;
+    f.application.terminated = true;
+    f.Tick();
+    f.form.ApplicationEvents1Deactivate(nullptr);
+    EXPECT_EQ(f.Captures(), 0);
+    EXPECT_EQ(f.desktop.CallCount(Call::GetAsyncKeyState), 0) << "no trigger looked at";
+    EXPECT_EQ(f.application.clipboard.clears, 0);
+    EXPECT_EQ(f.application.clipboard.formats.size(), 2u);
+}
+
+// A loss of activation while a poll is busy (its clipboard wait, its error
+// box) leaves the clipboard to that poll: no second wait, no second box;
+// the next poll removes a bitmap left behind.
+TEST(TriggerPoller, DeactivateDuringAPollLeavesTheClipboardToThePoll)
+{
+    PollerFixture f;
+    f.SetTriggers(false, true);
+    f.PutBitmapAndText();
+    f.application.clipboard.locked = true;
+    int clearsDuringBox = -1;
+    f.application.whileErrorShown = [&] {
+        f.application.clipboard.locked = false;  // even when it could
+        f.form.ApplicationEvents1Deactivate(nullptr);
+        clearsDuringBox = f.application.clipboard.clears;
+    };
+    f.Tick();
+    EXPECT_EQ(f.application.shownErrors.size(), 1u);
+    EXPECT_EQ(clearsDuringBox, 0) << "the deactivation during the poll's box did not empty";
+
+    f.application.whileErrorShown = nullptr;
+    f.Tick();
+    EXPECT_EQ(f.Captures(), 2);
+    EXPECT_TRUE(f.application.clipboard.formats.empty()) << "the next poll removed the bitmap";
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ public:
     {
     }
     bool Active() const override { return false; }
+    bool Terminated() const override { return false; }
     AnsiString ExeName() const override { return ""; }
     void ShowException(const Exception& error) override { boxes.push_back(error.Message); }
     TClipboard& Clipboard() override { return clipboard_; }

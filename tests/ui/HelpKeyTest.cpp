@@ -185,6 +185,9 @@ TEST(HelpKeyTest, StartsTheSystemNotepadWithTheHelpFileOfTheExecutable)
         {"C:\\Tools\\inspect.exe", "C:\\Tools\\inspect.txt", "NOTEPAD.EXE C:\\Tools\\inspect.txt"},
         {"C:\\Velta\\velta.exe", "", ""},
         {"C:\\Velta\\velta.exe", "C:\\Velta\\velta.exe.txt", ""},
+        // The program's path cannot be written in the code page: no help,
+        // whatever lies in the current folder.
+        {"", ".txt", ""},
     };
     for (const auto& row : rows) {
         HelpFixture f;

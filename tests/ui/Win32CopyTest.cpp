@@ -29,6 +29,7 @@ public:
     {
     }
     bool Active() const override { return true; }
+    bool Terminated() const override { return false; }
     AnsiString ExeName() const override { return "C:\\Velta\\velta.exe"; }
     void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
     TClipboard& Clipboard() override { return clipboard_; }

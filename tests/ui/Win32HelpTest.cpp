@@ -36,6 +36,7 @@ public:
     {
     }
     bool Active() const override { return true; }
+    bool Terminated() const override { return false; }
     AnsiString ExeName() const override { return exeName_; }
     void ShowException(const Exception& error) override { ADD_FAILURE() << "exception box: " << error.Message; }
     TClipboard& Clipboard() override { return clipboard_; }
@@ -206,6 +207,18 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
     EXPECT_TRUE(WaitFor([notepad] { return !IsIconic(notepad); })) << "the minimised help is restored";
 
+    Sleep(1000);  // time enough for a wrongly started second Notepad to show
+    EXPECT_EQ(NotepadWindows().size(), 1u);
+}
+
+// F1 pressed again at once, or held down, starts no second Notepad: the
+// first start returns once its Notepad waits for input, so that the next
+// F1 finds its window.
+TEST_F(Win32HelpTest, F1PressedAgainAtOnceStartsOneNotepad)
+{
+    for (int press = 0; press < 5; ++press)
+        PressF1();
+    ASSERT_NE(WaitForHelpNotepad(), nullptr);
     Sleep(1000);  // time enough for a wrongly started second Notepad to show
     EXPECT_EQ(NotepadWindows().size(), 1u);
 }

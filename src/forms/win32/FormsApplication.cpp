@@ -15,18 +15,73 @@ constexpr char ApplicationWindowClass[] = "TApplication";
 // Posted to the application window when the application loses activation.
 constexpr UINT DeactivateNotice = WM_APP + 0x100;
 
+// Wide text is kept in plain vectors: the program's only wide strings do
+// not pay for the standard library's wide string type.
+using WideText = std::vector<wchar_t>;
+
 // The whole path, however long: a result that fills the buffer may have
 // been cut (and then lacks its NUL on older systems), so the buffer grows
-// until the name fits.
-AnsiString ModuleFileName()
+// until the name fits. Without its NUL.
+WideText WideModuleFileName()
 {
-    std::vector<char> path(MAX_PATH);
+    WideText path(MAX_PATH);
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size())
-            return AnsiString(path.data(), length);
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
         path.resize(path.size() * 2);
     }
+}
+
+// The text in the ANSI code page, only when every character can be written
+// as it is: false where the conversion would put a look-alike in its place.
+bool ToAnsiUnchanged(const wchar_t* text, int length, AnsiString& ansi)
+{
+    BOOL changed = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, nullptr, 0, nullptr, &changed);
+    if (size <= 0 || changed)
+        return false;
+    ansi.assign(static_cast<std::size_t>(size), '\0');
+    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, &ansi[0], size, nullptr, &changed) ==
+               size &&
+           !changed;
+}
+
+// A folder's short form (8.3 names), which may be longer than the folder;
+// empty where the system keeps none.
+WideText ShortPath(WideText folder)
+{
+    folder.push_back(L'\0');
+    const DWORD size = GetShortPathNameW(folder.data(), nullptr, 0);
+    WideText shortPath(size);
+    const DWORD length = size > 0 ? GetShortPathNameW(folder.data(), shortPath.data(), size) : 0;
+    shortPath.resize(length > 0 && length < size ? length : 0);
+    return shortPath;
+}
+
+// The program's path as the 8-bit calls can open it. The 8-bit module name
+// writes characters that the code page lacks as look-alikes (é as e, ¥ as
+// \), which can name another file: the path is written in the code page
+// only where it comes out unchanged, else with the short form of its folder
+// (the program keeps its own name, and so its help file) where that does,
+// else there is none (empty).
+AnsiString ModuleFileName()
+{
+    const WideText path = WideModuleFileName();
+    AnsiString ansi;
+    if (ToAnsiUnchanged(path.data(), static_cast<int>(path.size()), ansi))
+        return ansi;
+    const auto separator = std::find(path.rbegin(), path.rend(), L'\\').base();
+    AnsiString name;
+    if (separator == path.begin() ||
+        !ToAnsiUnchanged(&*(separator - 1), static_cast<int>(path.end() - separator + 1), name))
+        return AnsiString();
+    const WideText folder = ShortPath(WideText(path.begin(), separator - 1));
+    if (folder.empty() || !ToAnsiUnchanged(folder.data(), static_cast<int>(folder.size()), ansi))
+        return AnsiString();
+    return ansi + name;
 }
 
 // The executable's name without folder and extension: the title until one is set.
@@ -92,7 +147,8 @@ FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(Handle()));
+    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(Handle()),
+                                                  [this] { return terminated_; });
 }
 
 FormsApplication::~FormsApplication()
@@ -122,8 +178,18 @@ void FormsApplication::ShowCurrentException()
     }
 }
 
+void FormsApplication::Terminate()
+{
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
 void FormsApplication::ShowException(const Exception& error)
 {
+    // A box that ends at once because the quit is pending would deactivate
+    // the program on closing, and whatever failed there would fail again.
+    if (terminated_ || showingException_)
+        return;
     const AnsiString text = ExceptionBoxText(error.Message, desktop_);
     char title[256] = {};
     GetWindowTextA(Handle(), title, sizeof title);
@@ -133,11 +199,14 @@ void FormsApplication::ShowException(const Exception& error)
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&windows));
     windows.erase(std::remove(windows.begin(), windows.end(), Handle()), windows.end());
     HWND active = GetActiveWindow();
+    // Nothing throws from here to the box's end.
+    showingException_ = true;
     for (HWND window : windows)
         EnableWindow(window, FALSE);
     MessageBoxA(Handle(), text.c_str(), title, MB_ICONSTOP | MB_OK);
     for (HWND window : windows)
         EnableWindow(window, TRUE);
+    showingException_ = false;
     if (active && IsWindow(active) && IsWindowVisible(active))
         SetActiveWindow(active);
 }

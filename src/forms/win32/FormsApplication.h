@@ -26,7 +26,10 @@ public:
 
     // TApplication
     bool Active() const override { return active_; }
+    bool Terminated() const override { return terminated_; }
     AnsiString ExeName() const override;
+    // One box at a time: an error raised while a box is open, or once the
+    // application is ending, is dropped.
     void ShowException(const Exception& error) override;
     TClipboard& Clipboard() override { return *clipboard_; }
 
@@ -42,7 +45,7 @@ public:
     HWND ApplicationWindow() const override { return Handle(); }
     bool IsMainForm(const FormsForm& form) const override { return &form == mainForm_; }
     void ShowCurrentException() override;
-    void Terminate() override { PostQuitMessage(0); }
+    void Terminate() override;
     void Minimize() override;
     void AddApplicationEvents(FormsApplicationEvents* events) override;
     void RemoveApplicationEvents(FormsApplicationEvents* events) override;
@@ -73,6 +76,8 @@ private:
     DesktopServices& desktop_;
     bool active_ = true;
     bool minimized_ = false;
+    bool terminated_ = false;
+    bool showingException_ = false;
     std::unique_ptr<TClipboard> clipboard_;
     std::vector<OwnedForm> forms_;
     FormsForm* mainForm_ = nullptr;

@@ -55,13 +55,19 @@ void FormsMemo::Clear()
 
 void FormsMemo::AddLine(const AnsiString& line)
 {
+    if (updating_ == 0)
+        text_ = ControlText();
     text_ += line + "\r\n";
     Show();
 }
 
-AnsiString FormsMemo::Text() const { return text_; }
+AnsiString FormsMemo::Text() const { return ControlText(); }
 
-void FormsMemo::BeginUpdate() { ++updating_; }
+void FormsMemo::BeginUpdate()
+{
+    if (updating_++ == 0)
+        text_ = ControlText();
+}
 
 void FormsMemo::EndUpdate()
 {
@@ -70,15 +76,22 @@ void FormsMemo::EndUpdate()
 }
 
 // The whole text is set at once, so the memo keeps showing its first line
-// and column instead of scrolling to where a caret would end; an unchanged
-// text is not set again, so a repeated capture neither flickers nor loses
-// the user's selection.
+// and column instead of scrolling to where a caret would end. It is compared
+// with what the control holds, not with what was last set: a text set from
+// outside is replaced, and an unchanged one is not set again, so a repeated
+// capture neither flickers nor loses the user's selection.
 void FormsMemo::Show()
 {
-    if (updating_ > 0 || text_ == shown_)
+    if (updating_ > 0 || text_ == ControlText())
         return;
     SetWindowTextA(Handle(), text_.c_str());
-    shown_ = text_;
+}
+
+AnsiString FormsMemo::ControlText() const
+{
+    AnsiString text(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(Handle(), &text[0], static_cast<int>(text.size()))));
+    return text;
 }
 
 FormsCheckBox::FormsCheckBox(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font)

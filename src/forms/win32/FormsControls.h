@@ -45,10 +45,11 @@ public:
 
 private:
     void Show();
+    // What the control holds: any program may set it.
+    AnsiString ControlText() const;
 
     int color_;
-    AnsiString text_;   // the memo's text; being read-only, the control only shows it
-    AnsiString shown_;  // what the control shows
+    AnsiString text_;  // the text being built, shown once the update ends
     int updating_ = 0;
 };
 

@@ -388,6 +388,12 @@ LRESULT FormsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             owner_.Minimize();
             return 0;
         }
+        // Also while the form is disabled behind an error box, where the
+        // system's own handling would drop it.
+        if (GET_SC_WPARAM(wParam) == SC_CLOSE) {
+            Close();
+            return 0;
+        }
         break;
     case WM_CLOSE:
         Close();

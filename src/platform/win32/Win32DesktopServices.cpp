@@ -45,6 +45,9 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM enumeration)
     return e->visitor(ToHandle(window), e->parameter) ? TRUE : FALSE;
 }
 
+constexpr DWORD ProgramReadyWaitMs = 5000;
+constexpr DWORD ProgramReadyPollMs = 15;
+
 using PlaySoundFunction = decltype(&::PlaySoundA);
 
 // winmm is not one of the DLLs that the system always takes from its own
@@ -248,9 +251,15 @@ void Win32DesktopServices::StartProgram(const AnsiString& programPath, const Ans
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
     PROCESS_INFORMATION process = {};
-    if (::CreateProcessA(programPath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                         &process)) {
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
-    }
+    if (!::CreateProcessA(programPath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
+        return;
+    // As WinExec does, returns once the program waits for input, so that the
+    // next F1 finds its window instead of starting another; bounded, so that
+    // a program that never gets ready holds the tool up no longer.
+    const DWORD start = ::GetTickCount();
+    while (::WaitForInputIdle(process.hProcess, 0) == WAIT_TIMEOUT && ::GetTickCount() - start < ProgramReadyWaitMs)
+        Pause(ProgramReadyPollMs);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
 }

@@ -6,6 +6,9 @@
 #include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
+#include "support/FailingAllocation.h"
+#include "support/ImportHook.h"
+#include "support/TestPlatform.h"
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
@@ -19,6 +22,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -295,6 +299,36 @@ TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
     EXPECT_EQ(application.ExeName(), expected);
 }
 
+// The name opens this very program, or there is none: never a look-alike
+// path (code page 932 has no "é" and writes "¥" as "\\"), which may name
+// another file. The test command runs this also from folders so named, with
+// a copy of the program at the look-alike path.
+TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
+{
+    const AnsiString name = application.ExeName();
+    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER"))
+        Note(name.empty() ? "from a folder the code page cannot write: no name" : "named " + name);
+    if (name.empty())
+        return;
+    std::vector<wchar_t> path(32768);
+    GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    HANDLE self = CreateFileW(path.data(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    HANDLE named = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(self, INVALID_HANDLE_VALUE);
+    ASSERT_NE(named, INVALID_HANDLE_VALUE) << name << " opens nothing";
+    BY_HANDLE_FILE_INFORMATION selfInfo{}, namedInfo{};
+    GetFileInformationByHandle(self, &selfInfo);
+    GetFileInformationByHandle(named, &namedInfo);
+    CloseHandle(self);
+    CloseHandle(named);
+    EXPECT_TRUE(selfInfo.dwVolumeSerialNumber == namedInfo.dwVolumeSerialNumber &&
+                selfInfo.nFileIndexHigh == namedInfo.nFileIndexHigh &&
+                selfInfo.nFileIndexLow == namedInfo.nFileIndexLow)
+        << name << " is another file";
+}
+
 TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
 {
     ProbeForm* probe = nullptr;
@@ -307,6 +341,29 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     memo.Clear();
     EXPECT_EQ(memo.Text(), "");
     EXPECT_EQ(TextOf(Control("Memo1")), "");
+}
+
+// Another program may set the memo's text (WM_SETTEXT): the memo's text is
+// what the control holds, so what Copy copies is what is shown, and the
+// next rebuild replaces the foreign text even when the report is the same.
+TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
+    const HWND control = Control("Memo1");
+    memo.AddLine("report");
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
+    EXPECT_EQ(memo.Text(), "forged\r\n") << "the text shown";
+    memo.BeginUpdate();
+    memo.Clear();
+    memo.AddLine("report");
+    memo.EndUpdate();
+    EXPECT_EQ(TextOf(control), "report\r\n") << "the same report replaced the foreign text";
+    EXPECT_EQ(memo.Text(), "report\r\n");
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
+    memo.AddLine("added");
+    EXPECT_EQ(TextOf(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
 }
 
 TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
@@ -618,6 +675,54 @@ TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
         EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
     }
     UnhookWindowsHookEx(hook);
+}
+
+HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR)
+{
+    return nullptr;
+}
+
+// A font the system refuses is the resource error: no form goes on without it.
+TEST_F(FormsWindowTest, RefusedFontIsTheResourceError)
+{
+    ImportHook refuse("gdi32.dll", "CreateFontA", reinterpret_cast<void*>(&RefuseFont));
+    ASSERT_TRUE(refuse.Installed());
+    ProbeForm* probe = nullptr;
+    try {
+        application.CreateForm(probe);
+        ADD_FAILURE() << "made without its font";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, ExpectedTexts::ErrorFormResource);
+    }
+    EXPECT_EQ(probe, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+}
+
+// When not even the box's text can be made, the box still opens, saying that
+// memory ran out, and the loop goes on.
+TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+        probe->timerFailure = [] {
+            Exception error("an error whose text is copied into the box");
+            // Moved, so that only the copy made for the box allocates.
+            FailNextAllocation();
+            throw std::move(error);
+        };
+    });
+    steps.push_back([&] {
+        const ShownBox shown = FindBoxes();
+        ASSERT_EQ(shown.count, 1);
+        EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
+        SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
+    });
+    int ticksAtClose = 0;
+    steps.push_back([&] { ticksAtClose = probe->ticks; });
+    steps.push_back([&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; });
+    RunScript(application, steps);
 }
 
 // An access key is taken in the message loop itself, outside any window's
