@@ -137,18 +137,38 @@ DWORD ProcessOf(HWND window)
     return pid;
 }
 
-bool BringToFront(HWND window)
+namespace {
+
+// Windows brings a window to the front only for a program that its
+// foreground rules allow: the one in front, or one that the program in
+// front let do so. The driver is in front when the user starts it (from
+// its console or by a double-click) and passes that on at once to every
+// program, Velta and itself among them, before anything else takes the
+// front. The user's next key or click takes it back.
+const bool frontPassedOn = AllowSetForegroundWindow(ASFW_ANY) != FALSE;
+
+}  // namespace
+
+testing::AssertionResult BringToFront(HWND window)
 {
-    SetForegroundWindow(window);
+    if (!SetForegroundWindow(window))
+        return testing::AssertionFailure()
+               << "Windows refused to bring it to the front (SetForegroundWindow failed: the foreground rules; "
+               << (frontPassedOn ? "the driver had passed the front on at its start"
+                                 : "the driver was not in front at its start, so could not pass the front on")
+               << ")";
     // Keys go to the focus of the window in front; until its thread has taken
     // the activation and set the focus, they would reach no control.
-    return WaitFor([&] {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        return GetForegroundWindow() == window &&
-               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window &&
-               info.hwndFocus != nullptr;
-    });
+    if (!WaitFor([&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
+            return GetForegroundWindow() == window &&
+                   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+                   info.hwndActive == window && info.hwndFocus != nullptr;
+        }))
+        return testing::AssertionFailure() << "it was not in front with a focused control within " << Patience
+                                           << " ms";
+    return testing::AssertionSuccess();
 }
 
 namespace {
@@ -745,22 +765,24 @@ std::vector<HWND> NotepadWindows()
 
 void CloseNotepads(const std::vector<HWND>& keep)
 {
-    const auto ours = [&] {
-        std::vector<HWND> windows;
-        for (HWND w : NotepadWindows())
-            if (std::find(keep.begin(), keep.end(), w) == keep.end()) windows.push_back(w);
-        return windows;
-    };
-    // Closed as the user closes it, for the same reason as Velta.
-    for (HWND w : ours()) PostMessageA(w, WM_CLOSE, 0, 0);
-    if (WaitFor([&] { return ours().empty(); }, 3000)) return;
-    for (HWND w : ours()) {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w));
-        if (!process) continue;
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
+    // Waited for until each process has ended, not only its window: a
+    // Notepad that is still ending keeps the handles it was given, under Wine
+    // the driver's own output among them (Velta passes on what it was given).
+    std::vector<HANDLE> processes;
+    for (HWND w : NotepadWindows()) {
+        if (std::find(keep.begin(), keep.end(), w) != keep.end()) continue;
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(w)))
+            processes.push_back(process);
+        // Closed as the user closes it, for the same reason as Velta.
+        PostMessageA(w, WM_CLOSE, 0, 0);
     }
+    const auto ended = [&] {
+        return std::all_of(processes.begin(), processes.end(), [](HANDLE p) { return Signalled(p); });
+    };
+    if (!WaitFor(ended, 3000))
+        for (HANDLE process : processes) TerminateProcess(process, 0);
+    WaitFor(ended, 5000);
+    for (HANDLE process : processes) CloseHandle(process);
 }
 
 }  // namespace e2e

@@ -8,6 +8,7 @@
 
 #include "support/ExpectedTexts.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -44,7 +45,9 @@ std::string ClassName(HWND window);
 RECT WindowRect(HWND window);
 RECT ClientRect(HWND window);
 HWND FocusOf(HWND window);  // the focused window of the thread that owns `window`
-bool BringToFront(HWND window);
+// Brings `window` to the front with a control of it focused; a failure
+// says whether Windows refused it or it did not arrive.
+testing::AssertionResult BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
 std::vector<HWND> ChildWindows(HWND parent);
 DWORD ProcessOf(HWND window);
