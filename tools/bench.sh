@@ -11,9 +11,7 @@ build="$root/build/win32"
 bench="$build/bench"
 
 if [ -z "${VELTA_BENCH_DISPLAY:-}" ]; then
-    "$root/tools/setup-host.sh"
-    "$root/tools/build.sh"
-    "$root/tools/prepare-wine.sh" "$build"
+    "$root/tools/prepare.sh"
     VELTA_BENCH_DISPLAY=1 exec "$root/tools/with-display.sh" "$0" "$@"
 fi
 

@@ -1,14 +1,14 @@
 #!/bin/sh
 # Prepares the Wine environment of a Win32 build tree, once: a Japanese
-# locale of its own (code page 932), a 32-bit prefix with a virtual desktop,
-# the MS Gothic face pinned to an installed CJK font, Marlett for the
-# caption buttons, and ALSA as the sound driver.
+# locale of its own (code page 932) and two prefixes, a 32-bit one and a
+# 64-bit one (where the 32-bit programs run under WoW64, as on 64-bit
+# Windows), each with a virtual desktop, the MS Gothic face pinned to an
+# installed CJK font, Marlett for the caption buttons, and ALSA as the sound
+# driver.
 # Usage: prepare-wine.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-stamp="$build/wine/ready"
-[ -f "$stamp" ] && exit 0
 
 mkdir -p "$build/wine/locale"
 for locale in ja_JP en_US; do
@@ -16,14 +16,6 @@ for locale in ja_JP en_US; do
         localedef -i "$locale" -f UTF-8 "$build/wine/locale/$locale.UTF-8" 2>/dev/null ||
         [ -d "$build/wine/locale/$locale.UTF-8" ]
 done
-
-velta_build="$build"
-. "$here/wine-env.sh"
-rm -rf "$WINEPREFIX"
-wineboot -i >/dev/null 2>&1
-wineserver -w
-
-cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 
 # regedit reads UTF-16LE .reg files; the face name is written as text here.
 reg="$build/wine/velta.reg"
@@ -43,6 +35,21 @@ iconv -f UTF-8 -t UTF-16LE >"$reg" <<'REG'
 "ＭＳ ゴシック"="IPAGothic"
 "MS Gothic"="IPAGothic"
 REG
-wine regedit /S "$reg"
-wineserver -w
-touch "$stamp"
+
+# in_prefix ARCH COMMAND...: the command in the prefix of that architecture.
+in_prefix() { arch=$1; shift; VELTA_WINE_ARCH=$arch "$here/wine-env.sh" "$build" "$@"; }
+
+# prepare ARCH PREFIX: one prefix, unless its stamp says it is ready.
+prepare() {
+    [ -f "$2/ready" ] && return 0
+    rm -rf "$2"
+    in_prefix "$1" wineboot -i >/dev/null 2>&1
+    in_prefix "$1" wineserver -w
+    cp /usr/share/wine/fonts/marlett.ttf "$2/drive_c/windows/Fonts/" 2>/dev/null || true
+    in_prefix "$1" wine regedit /S "$reg"
+    in_prefix "$1" wineserver -w
+    touch "$2/ready"
+}
+
+prepare win32 "$build/wine/prefix"
+prepare win64 "$build/wine/prefix64"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the Wine tests again and again, each time as the first run on a fresh
-# clone meets them: a fresh copy of the build tree's prepared Wine prefix and
+# clone meets them: fresh copies of the build tree's prepared Wine prefixes and
 # a headless display of its own. Optionally pinned to a few CPUs with busy
 # loops on the same CPUs, as on a small or loaded machine. Prints one line
 # per run, keeps the logs of failed runs and ends with "N passed, M failed".
@@ -32,20 +32,21 @@ esac
 pin=""
 [ -z "$cpus" ] || pin="taskset -c $cpus"
 
-"$root/tools/setup-host.sh"
-"$root/tools/build.sh"
+"$root/tools/prepare.sh"
 build="$root/build/win32"
-"$root/tools/prepare-wine.sh" "$build"
 
 logs="$root/build/stress/$(date +%Y%m%d-%H%M%S)-$$"
-copy="$logs/prefix"
+copy="$logs/wine"
 mkdir -p "$logs"
 jobs=$(nproc)
 
-# Ends the Wine server of the copy and whatever a run left running in it.
+# Ends the Wine servers of the copies and whatever a run left running in them.
 end_wine() {
     [ -d "$copy" ] || return 0
-    (VELTA_WINE_PREFIX="$copy"; velta_build="$build"; . "$root/tools/wine-env.sh"; wineserver -k) >/dev/null 2>&1 || true
+    for arch in win32 win64; do
+        VELTA_WINE_ARCH=$arch VELTA_WINE_PREFIXES="$copy" "$root/tools/wine-env.sh" "$build" wineserver -k \
+            >/dev/null 2>&1 || true
+    done
 }
 
 busy=""
@@ -70,12 +71,13 @@ passed=0
 failed=0
 run=1
 while [ "$run" -le "$runs" ]; do
-    cp -a "$build/wine/prefix" "$copy"
+    mkdir "$copy"
+    cp -a "$build/wine/prefix" "$build/wine/prefix64" "$copy/"
     find "$build/e2e-screenshots" -name 'failure-*.png' -delete 2>/dev/null || true
     out="$logs/run-$run.log"
     start=$(date +%s)
     if (cd "$root/build/native" &&
-        VELTA_WINE_PREFIX="$copy" $pin "$root/tools/with-display.sh" ctest --output-on-failure -j "$jobs" "$@") \
+        VELTA_WINE_PREFIXES="$copy" $pin "$root/tools/with-display.sh" ctest --output-on-failure -j "$jobs" "$@") \
         >"$out" 2>&1; then
         passed=$((passed + 1))
         echo "run $run: passed in $(($(date +%s) - start)) s"

@@ -4,9 +4,7 @@
 # headless display of its own.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/setup-host.sh"
-"$root/tools/build.sh"
-"$root/tools/prepare-wine.sh" "$root/build/win32"
+"$root/tools/prepare.sh"
 cd "$root/build/native"
 started=$(mktemp)
 trap 'rm -f "$started"' EXIT

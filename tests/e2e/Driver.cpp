@@ -153,6 +153,16 @@ std::vector<HWND> VeltaProcess::DialogBoxes() const
     return boxes;
 }
 
+// The front -------------------------------------------------------------------
+
+namespace {
+
+const bool frontPassedOn = AllowSetForegroundWindow(ASFW_ANY) != FALSE;
+
+}  // namespace
+
+bool FrontPassedOn() { return frontPassedOn; }
+
 // Sounds and screenshots ---------------------------------------------------
 
 namespace {

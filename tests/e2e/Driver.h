@@ -78,6 +78,14 @@ private:
     HWND window_ = nullptr;
 };
 
+// Windows brings a window to the front only for a program that its
+// foreground rules allow: the one in front, or one that the program in
+// front let do so. The driver is in front when the user starts it (from its
+// console or by a double-click) and passes that on at once to every
+// program, Velta and itself among them, before anything else takes the
+// front; whether it could. The user's next key or click takes it back.
+bool FrontPassedOn();
+
 // Every play of a wave by Velta, as the ALSA file device of the scenarios'
 // configuration captures it: the samples of each play in order. Emptied at
 // the start of each scenario.

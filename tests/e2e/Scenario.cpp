@@ -118,7 +118,10 @@ void Scenario::Front(HWND target)
 {
     EXPECT_TRUE(BringToFront(target)) << "the window " << Printable(WindowText(target))
                                       << " did not come to the front; foreground is "
-                                      << Printable(WindowText(GetForegroundWindow()));
+                                      << Printable(WindowText(GetForegroundWindow()))
+                                      << (FrontPassedOn() ? "; the driver had passed the front on at its start"
+                                                          : "; the driver was not in front at its start, so "
+                                                            "could not pass the front on");
 }
 
 testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)

@@ -1,44 +1,69 @@
 #!/bin/sh
-# Runs the Windows test kit under Wine as a Windows user runs it: unzips it
-# into a scratch folder and runs run-tests.cmd through Wine's cmd, with the
-# checks that need the Unix side left out as on Windows. Passes when every
-# suite passed, the kit left no process running and it changed nothing
-# outside its folder.
-# Usage: run-kit.sh SOURCE_DIR BUILD_DIR KIT_ZIP SCRATCH_DIR
+# Runs the Windows test kit under Wine as a Windows user may start it: the
+# kit unzipped into a folder whose name holds "!", spaces, "&", parentheses
+# and Japanese, and run-tests.cmd opened as a double-click opens it, but from
+# another current folder that has results\, e2e\ and e2e-screenshots\ of its
+# own. Passes when every suite passed, the kit left no program running and
+# it changed nothing outside its folder: neither the caller's folder nor the
+# scratch folder around the kit, the prefix's drive C: or the user's
+# registry. Then checks that a suite that ran no test, or whose program is
+# missing, fails with a line that says so, and that the kit stops at once in
+# a folder that the code page for non-Unicode programs cannot write.
+# Usage (in the Wine environment): wine-env.sh BUILD_DIR sh run-kit.sh KIT_ZIP SCRATCH_DIR
 set -eu
-source_dir=$1
-velta_build=$2
-zip=$3
-scratch=$4
-. "$source_dir/tools/wine-env.sh"
-
-# What the kit may not change: the files of the prefix's drive C: and the
-# user's registry, key times aside. The registry is on disk once the Wine
-# server has ended. Left out are the keys that the system's own programs
-# write for themselves the first time they run in a fresh prefix, whoever
-# starts them: Notepad's settings and Wine's list of sound devices.
-outside() {
-    timeout 30 wineserver -w
-    (cd "$WINEPREFIX" && find drive_c -type f | sort &&
-        sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg |
-        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
-             !own')
-}
-outside >"$scratch.before"
+zip=$1
+scratch=$2
 
 rm -rf "$scratch"
-mkdir -p "$scratch"
-unzip -q "$zip" -d "$scratch"
-cd "$scratch"/*/
+mkdir -p "$scratch/caller"
+for folder in results e2e e2e-screenshots; do
+    mkdir "$scratch/caller/$folder"
+    echo "the caller's own" >"$scratch/caller/$folder/keep.txt"
+done
+kit_parent="$scratch/キット k!t & (1)"
+mkdir "$kit_parent"
+unzip -q "$zip" -d "$kit_parent"
+kit=$(echo "$kit_parent"/*/)
+kit=${kit%/}
 
 # Sound goes nowhere, as to a sound card nobody listens to.
-printf 'pcm.!default { type null }\n' >../asound.conf
+printf 'pcm.!default { type null }\n' >"$scratch/asound.conf"
 export ALSA_CONFIG_PATH="$scratch/asound.conf"
 
+# What the kit may not change: every file around the kit's folder, the files
+# of the prefix's drive C: and the user's registry, key times aside. The
+# registry is on disk once the Wine server has ended. Left out are the keys
+# that the system's own programs write for themselves the first time they
+# run in a fresh prefix, whoever starts them: Notepad's settings, the
+# console's and Wine's list of sound devices.
+outside() {
+    timeout 30 wineserver -w
+    (cd "$scratch" && find . -path "./$(basename "$kit_parent")/$(basename "$kit")" -prune -o -type f -print |
+        sort | while read -r file; do sha256sum "$file"; done)
+    (cd "$WINEPREFIX" && find drive_c -type f | sort &&
+        sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg |
+        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Console\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
+             !own')
+}
+
+# run_kit FOLDER [ARGUMENTS]: opens FOLDER's run-tests.cmd as a double-click
+# does (ShellExecute, in a console of its own), from the caller's folder;
+# its exit code.
+run_kit() {
+    command=$(winepath -w "$1/run-tests.cmd")
+    shift
+    (cd "$scratch/caller" && wine start /wait /d "$(winepath -w "$scratch/caller")" /unix "$(winepath -u "$command")" "$@")
+}
+
+# The first program started in another Unix locale than the last one
+# (a test with English messages) rewrites the user's International key.
+wine cmd /c exit 0 >/dev/null 2>&1
+outside >"$scratch.before"
 status=0
 start=$(date +%s)
-VELTA_TEST_AS_WINDOWS=1 wine cmd /c run-tests.cmd || status=$?
-echo "run-tests.cmd ended with $status after $(($(date +%s) - start)) s"
+VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause || status=$?
+echo "run-tests.cmd ended with $status after $(($(date +%s) - start)) s; its results.txt:"
+sed 's/\r$//' "$kit/results.txt" 2>/dev/null | grep -v -e '^ALSA lib' || echo "(none)"
 
 # The Wine server ends a few seconds after the last program of the prefix.
 if ! timeout 30 wineserver -w; then
@@ -47,13 +72,54 @@ if ! timeout 30 wineserver -w; then
     exit 1
 fi
 if ! outside | diff "$scratch.before" -; then
-    echo "the kit changed the prefix outside its folder (above)"
+    echo "the kit changed something outside its folder (above)"
     exit 1
 fi
-
-last=$(tail -n 1 results.txt | tr -d '\r')
-echo "last line of results.txt: $last"
+last=$(tail -n 1 "$kit/results.txt" | tr -d '\r')
 case $last in
-*" passed, 0 failed") [ "$status" -eq 0 ] ;;
-*) sed 's/\r$//' results.txt; exit 1 ;;
+*" passed, 0 failed") [ "$status" -eq 0 ] || { echo "run-tests.cmd ended with $status"; exit 1; } ;;
+*) echo "the kit's last line: $last"; exit 1 ;;
 esac
+
+# The kit's verdicts on suites that must fail: a program that runs no test
+# (its filter matches none) and a program that is not there. The same kit
+# with these two suites in place of its own.
+verdicts="$scratch/verdicts"
+mkdir "$verdicts"
+cp -a "$kit/." "$verdicts/"
+program=$(sed -n 's/^call :suite [^ ]* \([^ ]*\).*/\1/p' "$kit/run-tests.cmd" | head -n 1 | tr -d '\r')
+awk -v program="$program" '
+    /^call :suite / {
+        if (!done) {
+            printf "call :suite none %s \"--gtest_filter=NoSuchTest.*\"\r\n", program
+            printf "call :suite missing tests\\no_such_tests.exe\r\n"
+        }
+        done = 1
+        next
+    }
+    { print }' "$kit/run-tests.cmd" >"$verdicts/run-tests.cmd"
+status=0
+VELTA_TEST_AS_WINDOWS=1 run_kit "$verdicts" --no-pause || status=$?
+summary=$(sed 's/\r$//' "$verdicts/results/summary.txt")
+expected="FAILED  none: it ran no test
+FAILED  missing: its program tests\\no_such_tests.exe is not in the kit"
+if [ "$summary" != "$expected" ] || [ "$status" -ne 2 ]; then
+    echo "the kit's verdicts on a suite that ran no test and on a missing program, ending with $status:"
+    echo "$summary"
+    echo "expected, ending with 2:"
+    echo "$expected"
+    exit 1
+fi
+echo "the kit failed a suite that ran no test and a missing program, each with its reason"
+
+# A folder that the code page cannot write: the kit says so and stops.
+lost="$scratch/café"
+mkdir "$lost"
+cp -a "$kit/." "$lost/"
+status=0
+run_kit "$lost" --no-pause >"$scratch/lost.txt" 2>&1 || status=$?
+if [ "$status" -ne 254 ] || [ -e "$lost/results.txt" ]; then
+    echo "in a folder outside code page 932 the kit ended with $status (expected 254, with no results.txt)"
+    exit 1
+fi
+echo "in a folder outside code page 932 the kit stopped at once"

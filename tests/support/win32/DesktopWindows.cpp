@@ -70,18 +70,23 @@ HWND FocusOf(HWND window)
     return info.hwndFocus;
 }
 
-bool BringToFront(HWND window)
+testing::AssertionResult BringToFront(HWND window)
 {
-    SetForegroundWindow(window);
+    if (!SetForegroundWindow(window))
+        return testing::AssertionFailure()
+               << "Windows refused to bring it to the front (SetForegroundWindow failed: the foreground rules)";
     // Keys go to the focus of the window in front; until its thread has taken
     // the activation and set the focus, they would reach no control.
-    return WaitFor([&] {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        return GetForegroundWindow() == window &&
-               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window &&
-               info.hwndFocus != nullptr;
-    });
+    if (!WaitFor([&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
+            return GetForegroundWindow() == window &&
+                   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+                   info.hwndActive == window && info.hwndFocus != nullptr;
+        }))
+        return testing::AssertionFailure() << "it was not in front with a focused control within " << Patience
+                                           << " ms";
+    return testing::AssertionSuccess();
 }
 
 DWORD ProcessOf(HWND window)
@@ -116,27 +121,29 @@ std::vector<HWND> NotepadWindows()
 
 void CloseNotepads(const std::vector<HWND>& keep)
 {
-    const auto opened = [&] {
-        std::vector<HWND> windows;
-        for (HWND window : NotepadWindows())
-            if (std::find(keep.begin(), keep.end(), window) == keep.end())
-                windows.push_back(window);
-        return windows;
-    };
-    // Killing the process in front would leave Wine's keyboard input going
-    // nowhere for seconds.
-    for (HWND window : opened())
-        PostMessageA(window, WM_CLOSE, 0, 0);
-    if (WaitFor([&] { return opened().empty(); }, 3000))
-        return;
-    for (HWND window : opened()) {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window));
-        if (!process)
+    // Waited for until each process has ended, not only its window: a
+    // Notepad that is still ending keeps the handles it was given, under Wine
+    // the test's own output among them (Velta passes on what it was given).
+    std::vector<HANDLE> processes;
+    for (HWND window : NotepadWindows()) {
+        if (std::find(keep.begin(), keep.end(), window) != keep.end())
             continue;
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window)))
+            processes.push_back(process);
+        // Closed as the user closes it: killing the process in front would
+        // leave Wine's keyboard input going nowhere for seconds.
+        PostMessageA(window, WM_CLOSE, 0, 0);
     }
+    const auto ended = [&] {
+        return std::all_of(processes.begin(), processes.end(),
+                           [](HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; });
+    };
+    if (!WaitFor(ended, 3000))
+        for (HANDLE process : processes)
+            TerminateProcess(process, 0);
+    WaitFor(ended, 5000);
+    for (HANDLE process : processes)
+        CloseHandle(process);
 }
 
 TargetWindow::TargetWindow(const std::string& className, const std::string& title, Bounds bounds, Show show)

@@ -5,6 +5,7 @@
 
 #include "support/win32/Wait.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -23,14 +24,16 @@ RECT ClientRect(HWND window);
 DWORD ProcessOf(HWND window);
 HWND FocusOf(HWND window);  // the focused window of the thread that owns `window`
 // Makes the window the foreground window and waits until its thread has
-// taken the activation and set the focus; whether it came to that.
-bool BringToFront(HWND window);
+// taken the activation and set the focus; a failure says whether Windows
+// refused it (its foreground rules) or it did not arrive.
+testing::AssertionResult BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
 std::vector<HWND> ChildWindows(HWND parent);
 // The top-level windows of class "Notepad", shown or not.
 std::vector<HWND> NotepadWindows();
 // Closes the Notepads now open, except those in `keep`, as the user closes
-// them; ends the processes of those that will not close.
+// them, and ends the processes of those that will not close; returns once
+// each process has ended.
 void CloseNotepads(const std::vector<HWND>& keep);
 
 // A top-level window of the test's own (WS_OVERLAPPEDWINDOW), of a class

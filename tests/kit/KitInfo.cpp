@@ -1,0 +1,90 @@
+// The kit's first step: says what a report from this system needs (the
+// Windows version and build as the system reports them, 32- or 64-bit, the
+// code pages for non-Unicode programs, the dpi and the screen size), and
+// whether the kit's folder can be named in the code page for non-Unicode
+// programs, which every test program uses for its paths.
+//   kit_info   prints those lines; exits with 0, or with 2 when the folder's
+//              name has characters that the code page cannot write
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The version as the system itself reports it: GetVersionEx answers a
+// program without a manifest naming Windows 10 with 6.2.
+std::string WindowsVersion()
+{
+    using RtlGetVersionProc = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const auto rtlGetVersion =
+        reinterpret_cast<RtlGetVersionProc>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
+    OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!rtlGetVersion || rtlGetVersion(&version) != 0)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%lu.%lu build %lu", version.dwMajorVersion, version.dwMinorVersion,
+                  version.dwBuildNumber);
+    return text;
+}
+
+// A value of the system's own description of itself, in its 64-bit view;
+// "-" when it has none.
+std::string CurrentVersionValue(const char* name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0,
+                      KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+        return "-";
+    BYTE value[256] = {};
+    DWORD size = sizeof value - 1;
+    DWORD type = 0;
+    const bool read = RegQueryValueExA(key, name, nullptr, &type, value, &size) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    if (read && type == REG_DWORD && size == sizeof(DWORD))
+        return std::to_string(*reinterpret_cast<const DWORD*>(value));
+    if (read && type == REG_SZ)
+        return reinterpret_cast<const char*>(value);
+    return "-";
+}
+
+bool Is64BitWindows()
+{
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
+// Whether the folder of this program survives the trip through the code
+// page for non-Unicode programs unchanged.
+bool FolderFitsTheCodePage()
+{
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+    if (length == 0 || length >= MAX_PATH * 4)
+        return false;
+    BOOL lossy = FALSE;
+    const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, static_cast<int>(length), nullptr, 0,
+                                          nullptr, &lossy);
+    return bytes > 0 && !lossy;
+}
+
+}  // namespace
+
+int main()
+{
+    // The real dpi and screen size, not the 96 dpi ones that Windows shows a
+    // program unaware of dpi.
+    SetProcessDPIAware();
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+
+    std::printf("Windows: %s, %s\n", WindowsVersion().c_str(),
+                Is64BitWindows() ? "64-bit (the tests run under WoW64)" : "32-bit");
+    std::printf("Windows says of itself: %s, version %s, update %s\n", CurrentVersionValue("ProductName").c_str(),
+                CurrentVersionValue("DisplayVersion").c_str(), CurrentVersionValue("UBR").c_str());
+    std::printf("Code pages for non-Unicode programs: ANSI %u, OEM %u\n", GetACP(), GetOEMCP());
+    std::printf("Display: %d dpi, screen %dx%d\n", dpi, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return FolderFitsTheCodePage() ? 0 : 2;
+}
