@@ -7,8 +7,9 @@
 # it changed nothing outside its folder: neither the caller's folder nor the
 # scratch folder around the kit, the prefix's drive C: or the user's
 # registry. Then checks that a suite that ran no test, or whose program is
-# missing, fails with a line that says so, and that the kit stops at once in
-# a folder that the code page for non-Unicode programs cannot write.
+# missing, fails with a line that says so, that the kit stops at once in
+# a folder that the code page for non-Unicode programs cannot write, and
+# that it waits for a key at its end only when started by a double-click.
 # Usage (in the Wine environment): wine-env.sh BUILD_DIR sh run-kit.sh KIT_ZIP SCRATCH_DIR
 set -eu
 zip=$1
@@ -123,3 +124,37 @@ if [ "$status" -ne 254 ] || [ -e "$lost/results.txt" ]; then
     exit 1
 fi
 echo "in a folder outside code page 932 the kit stopped at once"
+
+# Started by a double-click, as Explorer starts it (cmd.exe /c "…run-tests.cmd"),
+# the kit keeps its window open until a key is pressed; from a Command Prompt
+# (no /c) it ends at once. Wine's cmd leaves %cmdcmdline% empty and takes it
+# from the environment, as Windows' cmd does where the variable is set.
+command=$(winepath -w "$lost/run-tests.cmd")
+clicked="$scratch/clicked.txt"
+keys="$scratch/keys"
+mkfifo "$keys"
+cmdcmdline="C:\\windows\\system32\\cmd.exe /c \"\"$command\" \"" wine cmd /c "$command" <"$keys" >"$clicked" 2>&1 &
+clicked_kit=$!
+exec 9>"$keys"
+tries=0
+until grep -q 'Press any key to close this window' "$clicked"; do
+    if ! kill -0 "$clicked_kit" 2>/dev/null || [ "$tries" -ge 300 ]; then
+        echo "started as by a double-click, the kit did not wait for a key at its end; it printed:"
+        cat "$clicked"
+        exit 1
+    fi
+    tries=$((tries + 1))
+    sleep 0.1
+done
+echo >&9
+exec 9>&-
+status=0
+wait "$clicked_kit" || status=$?
+[ "$status" -eq 254 ] || { echo "after the key the double-clicked kit ended with $status (expected 254)"; exit 1; }
+prompted="$scratch/prompted.txt"
+cmdcmdline='C:\windows\system32\cmd.exe' wine cmd /c "$command" </dev/null >"$prompted" 2>&1 || true
+if grep -q 'Press any key' "$prompted"; then
+    echo "started from a Command Prompt, the kit waited for a key at its end"
+    exit 1
+fi
+echo "started as by a double-click the kit waited for a key at its end; from a Command Prompt it did not"
