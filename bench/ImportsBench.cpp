@@ -2,7 +2,7 @@
 // Usage: bench_imports.exe [program]
 #include "BenchSupport.h"
 
-#include "support/ImportTable.h"
+#include "support/win32/ImportTable.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,7 @@
 #pragma once
-// What the form's code sees of its components. The Win32 form framework
-// implements these with real controls; tests implement them with fakes.
+// What the form's code sees of its components, and of the built form that
+// holds them. The Win32 form framework implements these with real controls;
+// tests implement them with fakes.
 
 #include "platform/DesktopTypes.h"
 
@@ -49,6 +50,17 @@ public:
     virtual bool HasFormat(unsigned format) = 0;
     virtual void Clear() = 0;
     virtual void SetAsText(const AnsiString& text) = 0;
+};
+
+// The built form as the framework hands it to the form class: its window and
+// the components created from the form resource, found by name.
+class BuiltForm {
+public:
+    virtual ~BuiltForm() = default;
+    virtual TComponent& Component(const char* name) = 0;
+    virtual void SetTop(int top) = 0;
+    virtual void SetLeft(int left) = 0;
+    virtual void Close() = 0;
 };
 
 // A message as the application's loop takes it from the queue.

@@ -36,7 +36,7 @@ void ThrowFormResourceError()
     throw Exception(FormsTexts::ErrorFormResource);
 }
 
-const AnsiString* FormObject::Find(const AnsiString& property) const
+const AnsiString* ResourceObject::Find(const AnsiString& property) const
 {
     for (const auto& entry : properties)
         if (entry.first == property)
@@ -44,7 +44,7 @@ const AnsiString* FormObject::Find(const AnsiString& property) const
     return nullptr;
 }
 
-int FormObject::Integer(const AnsiString& property, int absent) const
+int ResourceObject::Integer(const AnsiString& property, int absent) const
 {
     const AnsiString* value = Find(property);
     if (!value)
@@ -58,7 +58,7 @@ int FormObject::Integer(const AnsiString& property, int absent) const
     return static_cast<int>(number);
 }
 
-bool FormObject::Flag(const AnsiString& property, bool absent) const
+bool ResourceObject::Flag(const AnsiString& property, bool absent) const
 {
     const AnsiString* value = Find(property);
     if (!value)
@@ -68,7 +68,7 @@ bool FormObject::Flag(const AnsiString& property, bool absent) const
     return *value == "true";
 }
 
-AnsiString FormObject::Text(const AnsiString& property) const
+AnsiString ResourceObject::Text(const AnsiString& property) const
 {
     const AnsiString* value = Find(property);
     if (!value)
@@ -78,7 +78,7 @@ AnsiString FormObject::Text(const AnsiString& property) const
     return value->substr(1, value->size() - 2);
 }
 
-AnsiString FormObject::Identifier(const AnsiString& property) const
+AnsiString ResourceObject::Identifier(const AnsiString& property) const
 {
     const AnsiString* value = Find(property);
     if (!value)
@@ -88,7 +88,7 @@ AnsiString FormObject::Identifier(const AnsiString& property) const
     return *value;
 }
 
-std::vector<AnsiString> FormObject::List(const AnsiString& property) const
+std::vector<AnsiString> ResourceObject::List(const AnsiString& property) const
 {
     std::vector<AnsiString> items;
     const AnsiString* value = Find(property);
@@ -107,9 +107,9 @@ std::vector<AnsiString> FormObject::List(const AnsiString& property) const
     }
 }
 
-std::vector<FormObject> ParseFormResource(const AnsiString& text)
+std::vector<ResourceObject> ParseFormResource(const AnsiString& text)
 {
-    std::vector<FormObject> objects;
+    std::vector<ResourceObject> objects;
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
@@ -123,7 +123,7 @@ std::vector<FormObject> ParseFormResource(const AnsiString& text)
             const auto colon = line.find(':');
             if (colon == AnsiString::npos)
                 ThrowFormResourceError();
-            FormObject object;
+            ResourceObject object;
             object.name = Trimmed(line.substr(7, colon - 7));
             object.className = Trimmed(line.substr(colon + 1));
             if (!IsIdentifier(object.name) || !IsIdentifier(object.className))

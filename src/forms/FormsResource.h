@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-struct FormObject {
+// One object of a form resource: its name, its class and its properties.
+struct ResourceObject {
     AnsiString name;
     AnsiString className;
     std::vector<std::pair<AnsiString, AnsiString>> properties;  // as written, in order
@@ -33,7 +34,7 @@ private:
 
 // Throws Exception(FormsTexts::ErrorFormResource) when a line is neither an object
 // nor a property of one.
-std::vector<FormObject> ParseFormResource(const AnsiString& text);
+std::vector<ResourceObject> ParseFormResource(const AnsiString& text);
 
 // Throws Exception(FormsTexts::ErrorFormResource): the framework's one error for a
 // form resource it cannot build a form from.

@@ -46,5 +46,8 @@ constexpr unsigned FormatBitmap = 2;  // CF_BITMAP
 
 constexpr unsigned RelationOwner = 4;  // GW_OWNER
 
-constexpr unsigned long ErrorAlreadyExists = 183;  // ERROR_ALREADY_EXISTS
+// ERROR_ALREADY_EXISTS, what GetLastError gives after CreateMutexA found the
+// mutex there. The start-up takes any error then for a running copy; the
+// fake desktop of the tests reports this one.
+constexpr unsigned long ErrorAlreadyExists = 183;
 }  // namespace win

@@ -5,51 +5,37 @@ namespace {
 constexpr int Idle = 0;
 constexpr int Busy = 1;
 
-// Releases the busy flag however the timer event ends.
-class BusyFlag {
-public:
-    explicit BusyFlag(TTimer& timer) : timer_(timer) { timer_.Tag = Busy; }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-    ~BusyFlag() { timer_.Tag = Idle; }
-
-private:
-    TTimer& timer_;
-};
-
 }  // namespace
 
-void HandleTimerEvent(TTimer& timer, TApplication& application, const std::function<void()>& poll)
+// Once the close was asked, the program only ends.
+PollBusyFlag::PollBusyFlag(TTimer& timer, const TApplication& application)
+    : timer_(timer), taken_(timer.Tag != Busy && !application.Terminated())
 {
-    // Once the close was asked, the program only ends.
-    if (timer.Tag == Busy || application.Terminated())
-        return;
-    BusyFlag busy(timer);
-    try {
-        poll();
-    } catch (...) {
-        // Left to the framework, the box would open with the flag released,
-        // and every tick in its modal loop would poll and open one more.
-        application.ShowException(CurrentError());
-    }
+    if (taken_)
+        timer_.Tag = Busy;
 }
 
-void CheckTriggers(TApplication& application, DesktopServices& desktop, const TCheckBox& shiftTrigger,
-                   const TCheckBox& printTrigger, const std::function<void()>& capture)
+PollBusyFlag::~PollBusyFlag()
 {
+    if (taken_)
+        timer_.Tag = Idle;
+}
+
+HeldTriggers TriggersHeld(TApplication& application, DesktopServices& desktop, const TCheckBox& shiftTrigger,
+                          const TCheckBox& printTrigger)
+{
+    HeldTriggers held;
     // The user is working in this program itself.
     if (application.Active())
-        return;
+        return held;
     // Only "down now" counts; "pressed since the last call" would fire for a
     // press that ended between two polls.
-    if (shiftTrigger.Checked() && desktop.GetAsyncKeyState(win::KeyShift) < 0)
-        capture();
-    if (printTrigger.Checked() && application.Clipboard().HasFormat(win::FormatBitmap)) {
-        capture();
-        // Emptied so that the next Print Screen is seen as a new bitmap.
-        application.Clipboard().Clear();
-    }
+    held.shift = shiftTrigger.Checked() && desktop.GetAsyncKeyState(win::KeyShift) < 0;
+    held.print = printTrigger.Checked() && application.Clipboard().HasFormat(win::FormatBitmap);
+    return held;
 }
+
+void EmptyClipboardAfterPrintCapture(TApplication& application) { application.Clipboard().Clear(); }
 
 void EmptyClipboardOnDeactivate(TApplication& application, const TTimer& timer, const TCheckBox& printTrigger)
 {

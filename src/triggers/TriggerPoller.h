@@ -1,26 +1,45 @@
 #pragma once
-// The trigger poller: while another program is in front, a capture runs when
-// the Shift key is down or a bitmap has arrived on the clipboard, each
-// trigger switched by its check box.
+// The trigger poller: the busy flag of a poll, and which triggers hold while
+// another program is in front: the Shift key down, or a bitmap arrived on
+// the clipboard, each trigger switched by its check box.
 
 #include "forms/Application.h"
 #include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
-#include <functional>
+// The timer's busy flag (its Tag), taken for one poll and released however
+// the poll ends. Not taken while it is set already (a timer event arriving
+// during a poll, or while the poll's error box is open) nor once the
+// application is ending: that event then polls nothing.
+class PollBusyFlag {
+public:
+    PollBusyFlag(TTimer& timer, const TApplication& application);
+    ~PollBusyFlag();
+    PollBusyFlag(const PollBusyFlag&) = delete;
+    PollBusyFlag& operator=(const PollBusyFlag&) = delete;
+    bool Taken() const { return taken_; }
 
-// One timer event. Returns at once while the timer's busy flag (its Tag) is
-// set or once the application is ending; otherwise runs the poll with the flag set. An error that ends the poll
-// (the clipboard's, or any other) is shown while the flag is still set, so
-// that timer events arriving while the box is open return at once and the
-// user sees one box at a time; the flag is released when the box is closed.
-void HandleTimerEvent(TTimer& timer, TApplication& application, const std::function<void()>& poll);
+private:
+    TTimer& timer_;
+    bool taken_;
+};
 
-// One check of both triggers, Shift first; the clipboard is emptied after a
-// capture by the Print trigger. Throws the clipboard error when it cannot be
-// emptied.
-void CheckTriggers(TApplication& application, DesktopServices& desktop, const TCheckBox& shiftTrigger,
-                   const TCheckBox& printTrigger, const std::function<void()>& capture);
+// The triggers that hold now: none while this program is the active
+// application; the Shift trigger while the Shift key is down now, the Print
+// trigger while a bitmap is on the clipboard. Each capture they ask for
+// comes in this order, Shift first.
+struct HeldTriggers {
+    bool shift = false;
+    bool print = false;
+    int Captures() const { return int{shift} + int{print}; }
+};
+HeldTriggers TriggersHeld(TApplication& application, DesktopServices& desktop, const TCheckBox& shiftTrigger,
+                          const TCheckBox& printTrigger);
+
+// After the Print trigger's capture: the clipboard is emptied, so that the
+// next Print Screen is seen as a new bitmap. Throws the clipboard error when
+// it cannot be emptied.
+void EmptyClipboardAfterPrintCapture(TApplication& application);
 
 // On losing activation: with the Print trigger on, the clipboard is emptied,
 // so that only a bitmap placed while another program is in front triggers a

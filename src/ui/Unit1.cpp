@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "Texts.h"
+#include "forms/Exception.h"
 #include "report/Capture.h"
 #include "triggers/TriggerPoller.h"
 #include "ui/CopyCommand.h"
@@ -11,7 +12,7 @@ namespace {
 // A component of another type than the form class declares is an error of
 // the form resource.
 template <typename T>
-T* Find(FormWindow& window, const char* name)
+T* Find(BuiltForm& window, const char* name)
 {
     T* component = dynamic_cast<T*>(&window.Component(name));
     if (!component)
@@ -31,7 +32,7 @@ const TPublishedMethod<TFormVELTA> TFormVELTA::Published[5] = {
     {"ApplicationEvents1Message", &TFormVELTA::ApplicationEvents1Message},
 };
 
-TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop)
+TFormVELTA::TFormVELTA(BuiltForm& window, TApplication& application, DesktopServices& desktop)
     : Timer1(Find<TTimer>(window, "Timer1")),
       ApplicationEvents1(Find<TApplicationEvents>(window, "ApplicationEvents1")),
       CheckBox1(Find<TCheckBox>(window, "CheckBox1")),
@@ -49,9 +50,26 @@ TFormVELTA::TFormVELTA(FormWindow& window, TApplication& application, DesktopSer
     desktop_.PlaySoundA(Texts::SoundStart);
 }
 
+// One poll: the busy flag, the triggers, the capture. An error that ends the
+// poll (the clipboard's, or any other) is shown while the flag is still set,
+// so that timer events arriving while the box is open return at once and the
+// user sees one box at a time; the flag is released when the box is closed.
 void TFormVELTA::Timer1Timer(TObject*)
 {
-    HandleTimerEvent(*Timer1, application_, [this] { PollTriggers(); });
+    const PollBusyFlag busy(*Timer1, application_);
+    if (!busy.Taken())
+        return;
+    try {
+        const HeldTriggers held = TriggersHeld(application_, desktop_, *CheckBox1, *CheckBox2);
+        for (int capture = 0; capture < held.Captures(); ++capture)
+            CaptureForegroundInto(*Memo1, desktop_);
+        if (held.print)
+            EmptyClipboardAfterPrintCapture(application_);
+    } catch (...) {
+        // Left to the framework, the box would open with the flag released,
+        // and every tick in its modal loop would poll and open one more.
+        application_.ShowException(CurrentError());
+    }
 }
 
 void TFormVELTA::ApplicationEvents1Deactivate(TObject*)
@@ -69,10 +87,3 @@ void TFormVELTA::ApplicationEvents1Message(TMsg& Msg, bool&)
     if (IsHelpKey(Msg, application_, desktop_))
         OpenHelp(application_, desktop_);
 }
-
-void TFormVELTA::PollTriggers()
-{
-    CheckTriggers(application_, desktop_, *CheckBox1, *CheckBox2, [this] { CaptureForeground(); });
-}
-
-void TFormVELTA::CaptureForeground() { CaptureForegroundInto(*Memo1, desktop_); }

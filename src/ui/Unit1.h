@@ -6,12 +6,12 @@
 #include "forms/Application.h"
 #include "forms/Components.h"
 #include "platform/DesktopServices.h"
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "Texts.h"
 
 class TFormVELTA {
 public:
-    TFormVELTA(FormWindow& window, TApplication& application, DesktopServices& desktop);
+    TFormVELTA(BuiltForm& window, TApplication& application, DesktopServices& desktop);
 
     // The window class and form resource are named after this; the resource's
     // handler names are looked up in Published.
@@ -35,10 +35,7 @@ public:
     void ApplicationEvents1Message(TMsg& Msg, bool& Handled);
 
 private:
-    void PollTriggers();
-    void CaptureForeground();
-
-    FormWindow& window_;
+    BuiltForm& window_;
     TApplication& application_;
     DesktopServices& desktop_;
 };

@@ -1,24 +1,10 @@
 // Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 #include "support/XText.h"
 
 namespace e2e {
 namespace {
-
-std::string XClipboardText()
-{
-    const std::string file = WorkDir() + "\\xclip-out.txt";
-    DeleteFileA(file.c_str());
-    if (!RunUnix("xclip -o -selection clipboard > " + UnixPath(file) + " 2>/dev/null")) return "<xclip did not end>";
-    HANDLE h = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "<no xclip output>";
-    std::string text(GetFileSize(h, nullptr), '\0');
-    DWORD read = 0;
-    ReadFile(h, &text[0], static_cast<DWORD>(text.size()), &read, nullptr);
-    CloseHandle(h);
-    return text;
-}
 
 class Commands : public Scenario {
 protected:
@@ -40,9 +26,9 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
 {
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    TargetWindow target("VeltaE2ECopy", "Copy target", 120, 300, 400, 250);
+    TargetWindow target("VeltaE2ECopy", "Copy target", {120, 300, 400, 250}, TargetWindow::Shown);
     Front(target.Handle());
-    const std::string report = target.Report();
+    const std::string report = ExpectedReport(target.Handle());
     {
         HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(report));
@@ -61,7 +47,7 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     if (TestingAsWindows())
         SkipCheck(NeedsUnixSide("the X side reads the copied text with xclip"));
     else
-        EXPECT_EQ(XClipboardText(), AsXText(report)) << "the X side reads the same text";
+        EXPECT_EQ(clipboard::XText(), AsXText(report)) << "the X side reads the same text";
 
     // In the memo, C alone does nothing; Alt+C copies.
     ASSERT_TRUE(CheckBox2OnByKeyboard());

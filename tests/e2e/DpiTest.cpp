@@ -1,7 +1,7 @@
 // At 120 dpi the form's font becomes -14 and the form grows by the font's
 // text height over the designed 11, as measured here from the same font.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 namespace e2e {
 namespace {
@@ -45,10 +45,10 @@ TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
         EXPECT_EQ(r.bottom - r.top, scaled(control.height)) << control.name;
     }
 
-    TargetWindow target("VeltaE2EDpi", "Target at 120 dpi", 140, 320, 520, 320);
+    TargetWindow target("VeltaE2EDpi", "Target at 120 dpi", {140, 320, 520, 320}, TargetWindow::Shown);
     Front(target.Handle());
     HeldKey shift("shift");
-    EXPECT_TRUE(MemoBecomes(target.Report()));
+    EXPECT_TRUE(MemoBecomes(ExpectedReport(target.Handle())));
     EXPECT_TRUE(MemoFontIs(-14));
     EXPECT_TRUE(Screenshot("capture-120dpi"));
 }

@@ -1,7 +1,7 @@
 // F1 shows the help file beside velta.exe in the system's Notepad, and
 // brings an open one forward instead of starting another.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 namespace e2e {
 namespace {

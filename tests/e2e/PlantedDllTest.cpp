@@ -3,7 +3,7 @@
 // starts, draws and plays its sounds: none of their code runs in Velta, and
 // it sounds as usual.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 namespace e2e {
 namespace {
@@ -46,11 +46,11 @@ TEST_F(PlantedDlls, NoneRunsInVeltaAndBothWavesPlay)
     DeleteFileA(Mark("msacm32.dll").c_str());
 
     ASSERT_TRUE(Launch(exe));
-    TargetWindow target("VeltaE2EPlanted", "Planted DLLs", 120, 300, 520, 320);
+    TargetWindow target("VeltaE2EPlanted", "Planted DLLs", {120, 300, 520, 320}, TargetWindow::Shown);
     Front(target.Handle());
     {
         HeldKey shift("shift");
-        EXPECT_TRUE(MemoBecomes(target.Report()));
+        EXPECT_TRUE(MemoBecomes(ExpectedReport(target.Handle())));
         EXPECT_TRUE(PlaysBecome({SE0(), SE1()})) << "the start wave, then the tick of the capture";
     }
     for (const char* name : PlantedNames)

@@ -2,7 +2,7 @@
 // bitmap arriving on the clipboard (as Print Screen puts one) is captured
 // and the clipboard emptied; with it off the clipboard is left alone.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <fstream>
 
@@ -44,8 +44,8 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 {
     ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
-    TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
-    TargetWindow b("VeltaE2EPrintB", "Print target B", 300, 350, 450, 300);
+    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
+    TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
     Front(velta->Window());
     clipboard::PutText("on the clipboard when leaving Velta");
     Front(a.Handle());
@@ -53,7 +53,7 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
     EXPECT_EQ(velta->MemoText(), "") << "leaving Velta captures nothing";
 
     clipboard::PutBitmap();
-    EXPECT_TRUE(MemoBecomes(a.Report()));
+    EXPECT_TRUE(MemoBecomes(ExpectedReport(a.Handle())));
     EXPECT_TRUE(ClipboardBecomesEmpty());
     if (HearsSounds()) {
         EXPECT_TRUE(PlaysBecome({SE0(), SE1()}));
@@ -64,9 +64,9 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
         return;
     }
     Front(b.Handle());
-    StartUnix("timeout 20 xclip -quiet -selection clipboard -t image/bmp -i " + UnixPath(WriteBmp()) +
+    StartHostShell("timeout 20 xclip -quiet -selection clipboard -t image/bmp -i " + UnixPath(WriteBmp()) +
               " >/dev/null 2>&1");
-    EXPECT_TRUE(MemoBecomes(b.Report())) << "a BMP offered from the X side";
+    EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "a BMP offered from the X side";
     EXPECT_TRUE(ClipboardBecomesEmpty());
     EXPECT_TRUE(PlaysBecome({SE0(), SE1(), SE1()}));
 }
@@ -76,13 +76,13 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     ASSERT_TRUE(Launch());
     ASSERT_FALSE(velta->Checked(velta->CheckBox2()));
     clipboard::PutText("kept");
-    TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
+    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     Front(a.Handle());
     clipboard::PutBitmap();
     {
         // A Shift capture shows that polls ran while the bitmap waited.
         HeldKey shift("shift");
-        ASSERT_TRUE(MemoBecomes(a.Report()));
+        ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle())));
     }
     EXPECT_TRUE(clipboard::HasBitmap());
 
@@ -100,8 +100,8 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
 {
     ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
-    TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
-    TargetWindow b("VeltaE2EPrintB", "Print target B", 300, 350, 450, 300);
+    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
+    TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
     Front(velta->Window());
     clipboard::PutText("emptied when Velta loses activation");
     Front(a.Handle());
@@ -117,7 +117,7 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     EXPECT_TRUE(messageShown) << "the box shows " << Printable(message);
     EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000))
         << "while the clipboard stays locked, exactly one box";
-    EXPECT_EQ(velta->MemoText(), a.Report()) << "the capture ran before the clipboard was emptied";
+    EXPECT_EQ(velta->MemoText(), ExpectedReport(a.Handle())) << "the capture ran before the clipboard was emptied";
 
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().empty(); }));
@@ -135,7 +135,7 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     Front(b.Handle());
     ASSERT_TRUE(ClipboardBecomesEmpty());
     clipboard::PutBitmap();
-    EXPECT_TRUE(MemoBecomes(b.Report())) << "polling goes on after the box";
+    EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "polling goes on after the box";
     EXPECT_TRUE(ClipboardBecomesEmpty());
     EXPECT_TRUE(velta->DialogBoxes().empty());
 }
@@ -157,14 +157,14 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         Front(velta->Window());
         clipboard::PutText("emptied when Velta loses activation");
         Front(a.Handle());
         ASSERT_TRUE(ClipboardBecomesEmpty());
 
         clipboard::Lock lock(true);
-        ASSERT_TRUE(MemoBecomes(a.Report())) << "the poll captured, and now waits for the clipboard";
+        ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle()))) << "the poll captured, and now waits for the clipboard";
         PostMessageA(velta->Window(), c.message, c.command, 0);
         EXPECT_EQ(velta->WaitForExit(1500), 0u) << "Velta ended within about a second, while the clipboard was held";
         lock.Release();
@@ -190,7 +190,7 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         SCOPED_TRACE(b.name);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        TargetWindow a("VeltaE2EPrintA", "Print target A", 120, 300, 400, 250);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         Front(velta->Window());
         clipboard::PutText("emptied when Velta loses activation");
         if (b.bitmap) {
@@ -202,7 +202,7 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         if (!b.bitmap)
             Front(a.Handle());  // the loss of activation meets the held clipboard
         ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
-        EXPECT_EQ(velta->MemoText(), b.bitmap ? a.Report() : "") << "the box is the one of " << b.name;
+        EXPECT_EQ(velta->MemoText(), b.bitmap ? ExpectedReport(a.Handle()) : "") << "the box is the one of " << b.name;
         const HWND box = velta->DialogBoxes().front();
         // The box shows before it has activated itself, and its activation
         // would undo a switch made meanwhile.

@@ -3,10 +3,9 @@
 // cropped to the two windows. A capture of a real program of another
 // process, as a person first tries it.
 #include "Scenario.h"
+#include "support/win32/TestPlatform.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace e2e {
 namespace {
@@ -31,12 +30,6 @@ bool StartNotepad()
 
 // A margin of the desktop around the two windows.
 constexpr int Margin = 8;
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 // The windows are painted at once (WM_PAINT sent, not posted), but the X
 // screen shows Wine's windows a moment later: the picture is the first that

@@ -1,6 +1,6 @@
 #include "Scenario.h"
 
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <cstdio>
 
@@ -90,7 +90,7 @@ void Scenario::SetUp()
     ASSERT_EQ(FindWindowA("TFormVELTA", nullptr), nullptr)
         << "a Velta window is open before the test starts (left over from an earlier run?)";
     clipboard::Empty();
-    sound::Reset();
+    ForgetPlays();
     notepadsBefore_ = NotepadWindows();
     EXPECT_TRUE(notepadsBefore_.empty()) << "a Notepad is open before the test starts";
 }
@@ -118,7 +118,10 @@ void Scenario::Front(HWND target)
 {
     EXPECT_TRUE(BringToFront(target)) << "the window " << Printable(WindowText(target))
                                       << " did not come to the front; foreground is "
-                                      << Printable(WindowText(GetForegroundWindow()));
+                                      << Printable(WindowText(GetForegroundWindow()))
+                                      << (FrontPassedOn() ? "; the driver had passed the front on at its start"
+                                                          : "; the driver was not in front at its start, so "
+                                                            "could not pass the front on");
 }
 
 testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
@@ -184,7 +187,7 @@ bool Scenario::HearsSounds()
 testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& expected, int timeoutMs)
 {
     std::vector<std::string> seen;
-    if (WaitFor([&] { return sound::ArePlaysOf(seen = sound::Plays(), expected); }, timeoutMs))
+    if (WaitFor([&] { return sound::ArePlaysOf(seen = Plays(), expected); }, timeoutMs))
         return testing::AssertionSuccess();
     const std::string se0 = SE0(), se1 = SE1();
     return testing::AssertionFailure() << "sounds expected: " << Describe(expected, se0, se1)

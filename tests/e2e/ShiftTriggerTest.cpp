@@ -1,7 +1,7 @@
 // The Shift trigger: while another program is in front and Shift is held,
 // Velta shows that window's four lines and ticks when they change.
 #include "Scenario.h"
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
 {
-    TargetWindow target("VeltaE2ETarget", "Target window", 120, 300, 520, 320);
+    TargetWindow target("VeltaE2ETarget", "Target window", {120, 300, 520, 320}, TargetWindow::Shown);
     Front(target.Handle());
     const std::string se0 = SE0(), se1 = SE1();
     if (HearsSounds()) {
@@ -28,19 +28,19 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     }
 
     HeldKey shift("shift");
-    const std::string first = target.Report();
+    const std::string first = ExpectedReport(target.Handle());
     EXPECT_TRUE(MemoBecomes(first));
     EXPECT_TRUE(MemoFontIs(-11)) << "no scaling at 96 dpi";
     if (HearsSounds()) {
         EXPECT_TRUE(PlaysBecome({se0, se1}));
-        EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 2; }, 600))
+        EXPECT_TRUE(HoldsFor([] { return Plays().size() == 2; }, 600))
             << "held longer over an unchanged window, Velta stays silent";
     }
     EXPECT_TRUE(Screenshot("capture-96dpi"));
 
     const RECT r = WindowRect(target.Handle());
     SetWindowPos(target.Handle(), nullptr, r.left + 1, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const std::string moved = target.Report();
+    const std::string moved = ExpectedReport(target.Handle());
     ASSERT_NE(moved, first);
     EXPECT_TRUE(MemoBecomes(moved));
     if (!HearsSounds()) return;
@@ -49,10 +49,10 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     // half old, half new for one poll.
     std::vector<std::string> plays;
     EXPECT_TRUE(WaitFor([&] {
-        plays = sound::Plays();
+        plays = Plays();
         return sound::ArePlaysOf(plays, {se0, se1, se1}) || sound::ArePlaysOf(plays, {se0, se1, se1, se1});
     })) << plays.size() << " plays";
-    EXPECT_TRUE(HoldsFor([&] { return sound::Plays().size() == plays.size(); }, 600)) << "then silence";
+    EXPECT_TRUE(HoldsFor([&] { return Plays().size() == plays.size(); }, 600)) << "then silence";
 }
 
 std::string LongTitle(size_t length)
@@ -97,8 +97,9 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
     // All targets stay open: each comes in front in turn.
     std::vector<std::unique_ptr<TargetWindow>> targets;
     for (const auto& c : cases)
-        targets.push_back(std::make_unique<TargetWindow>("VeltaE2ETitle" + std::to_string(targets.size()), c.title,
-                                                         150 + 20 * static_cast<int>(targets.size()), 260, 400, 300));
+        targets.push_back(std::make_unique<TargetWindow>(
+            "VeltaE2ETitle" + std::to_string(targets.size()), c.title,
+            TargetWindow::Bounds{150 + 20 * static_cast<int>(targets.size()), 260, 400, 300}, TargetWindow::Shown));
     for (size_t i = 0; i < targets.size(); ++i) {
         const HWND w = targets[i]->Handle();
         Front(w);
@@ -110,20 +111,21 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
 
 TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
 {
-    TargetWindow a("VeltaE2ETargetA", "Target A", 120, 300, 400, 250);
-    TargetWindow b("VeltaE2ETargetB", "Target B", 300, 350, 450, 300);
+    TargetWindow a("VeltaE2ETargetA", "Target A", {120, 300, 400, 250}, TargetWindow::Shown);
+    TargetWindow b("VeltaE2ETargetB", "Target B", {300, 350, 450, 300}, TargetWindow::Shown);
     Front(a.Handle());
     {
         HeldKey shift("shift");
-        ASSERT_TRUE(MemoBecomes(a.Report()));
+        ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle())));
     }
 
     Front(velta->Window());
     {
         HeldKey shift("shift");
-        EXPECT_TRUE(MemoStays(a.Report())) << "Velta in front";
+        EXPECT_TRUE(MemoStays(ExpectedReport(a.Handle()))) << "Velta in front";
         Front(b.Handle());
-        EXPECT_TRUE(MemoBecomes(b.Report())) << "the same Shift press counts once another window is in front";
+        EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle())))
+            << "the same Shift press counts once another window is in front";
     }
 
     Front(velta->Window());
@@ -131,11 +133,11 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
     Press("space");
     ASSERT_TRUE(WaitFor([&] { return !velta->Checked(velta->CheckBox1()); })) << "Space clears CheckBox1";
     Front(a.Handle());
-    const size_t plays = sound::Plays().size();
+    const size_t plays = Plays().size();
     HeldKey shift("shift");
-    EXPECT_TRUE(MemoStays(b.Report())) << "CheckBox1 cleared";
+    EXPECT_TRUE(MemoStays(ExpectedReport(b.Handle()))) << "CheckBox1 cleared";
     if (HearsSounds()) {
-        EXPECT_EQ(sound::Plays().size(), plays);
+        EXPECT_EQ(Plays().size(), plays);
     }
 }
 

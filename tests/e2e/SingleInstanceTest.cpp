@@ -10,7 +10,7 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
 {
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    TargetWindow target("VeltaE2EOther", "Another program", 120, 300, 400, 250);
+    TargetWindow target("VeltaE2EOther", "Another program", {120, 300, 400, 250}, TargetWindow::Shown);
     Front(target.Handle());
     {
         VeltaProcess second;

@@ -70,7 +70,7 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
     ASSERT_EQ(se0.size(), 224u) << Printable(se0.substr(0, 40));
     if (HearsSounds()) {
         EXPECT_TRUE(PlaysBecome({se0}));
-        EXPECT_TRUE(HoldsFor([] { return sound::Plays().size() == 1; }, 500)) << "nothing plays after SE0";
+        EXPECT_TRUE(HoldsFor([] { return Plays().size() == 1; }, 500)) << "nothing plays after SE0";
     }
 }
 

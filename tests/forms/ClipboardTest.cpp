@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -22,12 +23,17 @@ struct ClipboardFixture {
         desktop.clipboardFormats = {win::FormatBitmap, win::FormatText};
         desktop.clipboardText = std::string("beside the bitmap", 18);
     }
-    // Another program holds the clipboard open for its first `refusals` openings.
-    void HeldFor(int refusals)
+    // Another program holds the clipboard open for the next `ms` milliseconds
+    // of the desktop's clock.
+    void HeldFor(std::uint32_t ms)
     {
-        desktop.failing.insert(Call::OpenClipboard);
-        desktop.beforeCall = [this, refusals](Call call) {
-            if (call == Call::OpenClipboard && desktop.CallCount(Call::OpenClipboard) == refusals)
+        const std::uint32_t until = desktop.tickCount + ms;
+        desktop.beforeCall = [this, until](Call call) {
+            if (call != Call::OpenClipboard)
+                return;
+            if (static_cast<std::int32_t>(desktop.tickCount - until) < 0)
+                desktop.failing.insert(Call::OpenClipboard);
+            else
                 desktop.failing.erase(Call::OpenClipboard);
         };
     }
@@ -81,16 +87,17 @@ TEST(ClipboardTest, ClipboardHeldForAMomentIsWaitedFor)
         {"SetAsText", [](TClipboard& c) { c.SetAsText("copied"); }, {win::FormatText}},
     };
     for (const auto& o : operations) {
-        ClipboardFixture f;
-        f.HeldFor(5);
-        const std::uint32_t start = f.desktop.tickCount;
-        EXPECT_EQ(f.ErrorOf([&] { o.operation(f.clipboard); }), "") << o.name;
-        EXPECT_EQ(f.desktop.clipboardFormats, o.formatsAfter) << o.name;
-        EXPECT_EQ(f.desktop.CallCount(Call::OpenClipboard), 6) << o.name;
-        EXPECT_EQ(f.desktop.CallCount(Call::Pause), 5) << o.name << ": a pause after each refusal";
-        const std::uint32_t waited = f.desktop.tickCount - start;
-        EXPECT_GE(waited, 5 * 10u) << o.name << ": tries again in steps of 10 to 20 ms";
-        EXPECT_LE(waited, 5 * 20u) << o.name;
+        for (std::uint32_t heldMs : {1u, 80u, 240u}) {
+            SCOPED_TRACE(std::string(o.name) + ", held " + std::to_string(heldMs) + " ms");
+            ClipboardFixture f;
+            f.HeldFor(heldMs);
+            const std::uint32_t start = f.desktop.tickCount;
+            EXPECT_EQ(f.ErrorOf([&] { o.operation(f.clipboard); }), "");
+            EXPECT_EQ(f.desktop.clipboardFormats, o.formatsAfter);
+            const std::uint32_t waited = f.desktop.tickCount - start;
+            EXPECT_GE(waited, heldMs) << "opened only once the other program let go";
+            EXPECT_LE(waited, heldMs + 20) << "tried again within 20 ms";
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // rounding of scaled sizes, the form resource's text and the binding of its
 // handler names to a form's methods.
 #include "forms/Exception.h"
-#include "forms/Forms.h"
+#include "forms/FormsHelpers.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"

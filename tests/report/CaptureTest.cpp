@@ -1,6 +1,7 @@
 // Capture of the foreground window into the memo, and the tick on a change.
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
+#include "support/FakeComponents.h"
 #include "support/FakeDesktop.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,10 @@
 // formatting against the system's own wsprintfA.
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
-#include "support/TestPlatform.h"
 #include "support/ExpectedTexts.h"
+#include "support/FakeComponents.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,31 +19,7 @@ const std::string Class = std::string(ExpectedTexts::LabelClass) + "\t:";
 const std::string Window = std::string(ExpectedTexts::LabelWindow) + "\t:";
 const std::string Client = std::string(ExpectedTexts::LabelClient) + "\t:";
 
-class LineMemo : public TMemo {
-public:
-    void Clear() override { text.clear(); }
-    void AddLine(const AnsiString& line) override { text += line + "\r\n"; }
-    AnsiString Text() const override { return text; }
-    std::string text;
-};
-
-// A real top-level window of our own, registered under a class of our own.
-class TargetWindow {
-public:
-    TargetWindow(const char* className, const std::string& title, int x, int y, int width, int height)
-    {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = className;
-        RegisterClassA(&wc);
-        handle = CreateWindowExA(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr,
-                                 nullptr, wc.hInstance, nullptr);
-    }
-    ~TargetWindow() { DestroyWindow(handle); }
-    WindowHandle Handle() const { return reinterpret_cast<WindowHandle>(handle); }
-    HWND handle;
-};
+WindowHandle HandleOf(const TargetWindow& window) { return reinterpret_cast<WindowHandle>(window.Handle()); }
 
 std::string WsprintfRect(const RECT& r)
 {
@@ -82,14 +60,14 @@ TEST(Win32WindowReport, RealWindowsGiveTheirFourLines)
             SkipCheck(NeedsCodePage932("a title in Japanese"));
             continue;
         }
-        TargetWindow target(t.className, t.title, 100, 50, 640, 480);
-        ASSERT_NE(target.handle, nullptr);
+        TargetWindow target(t.className, t.title, {100, 50, 640, 480}, TargetWindow::Hidden);
+        ASSERT_NE(target.Handle(), nullptr);
         RECT w;
-        GetWindowRect(target.handle, &w);
-        LineMemo memo;
-        AppendWindowReport(desktop, target.Handle(), memo);
+        GetWindowRect(target.Handle(), &w);
+        FakeMemo memo;
+        AppendWindowReport(desktop, HandleOf(target), memo);
         EXPECT_EQ(memo.text, Title + t.title + "\r\n" + Class + t.className + "\r\n" + Window + WsprintfRect(w) +
-                                 "\r\n" + Client + ExpectedClientText(target.handle) + "\r\n")
+                                 "\r\n" + Client + ExpectedClientText(target.Handle()) + "\r\n")
             << t.className;
         EXPECT_EQ(WsprintfRect(w), "(100,50)-(740,530) 640x480") << "the window lies where it was created";
     }
@@ -98,10 +76,10 @@ TEST(Win32WindowReport, RealWindowsGiveTheirFourLines)
 TEST(Win32WindowReport, InvalidHandleGivesFourBareLabels)
 {
     Win32DesktopServices desktop;
-    TargetWindow target("VeltaTestGone", "Gone", 0, 0, 100, 100);
-    const WindowHandle stale = target.Handle();
-    DestroyWindow(target.handle);
-    LineMemo memo;
+    TargetWindow target("VeltaTestGone", "Gone", {0, 0, 100, 100}, TargetWindow::Hidden);
+    const WindowHandle stale = HandleOf(target);
+    DestroyWindow(target.Handle());
+    FakeMemo memo;
     AppendWindowReport(desktop, stale, memo);
     EXPECT_EQ(memo.text, Title + "\r\n" + Class + "\r\n" + Window + "\r\n" + Client + "\r\n");
 }
@@ -111,9 +89,9 @@ TEST(Win32WindowReport, LongTitleIsCutLikeTheSystemCutsIt)
     Win32DesktopServices desktop;
     for (int length : {1017, 1018, 2000}) {
         const std::string title(length, 'w');
-        TargetWindow target("VeltaTestLong", title, 0, 0, 100, 100);
-        LineMemo memo;
-        AppendWindowReport(desktop, target.Handle(), memo);
+        TargetWindow target("VeltaTestLong", title, {0, 0, 100, 100}, TargetWindow::Hidden);
+        FakeMemo memo;
+        AppendWindowReport(desktop, HandleOf(target), memo);
         char expected[1024];
         wsprintfA(expected, "%s\t:%s", ExpectedTexts::LabelTitle, title.c_str());
         const std::string firstLine = memo.text.substr(0, memo.text.find("\r\n"));
@@ -140,10 +118,10 @@ TEST(Win32WindowReport, TitlesAndClassNamesStayOnTheirLines)
     };
     Win32DesktopServices desktop;
     for (const auto& t : targets) {
-        TargetWindow target(t.className, t.title, 0, 0, 100, 100);
-        ASSERT_NE(target.handle, nullptr) << t.shownClass;
-        LineMemo memo;
-        AppendWindowReport(desktop, target.Handle(), memo);
+        TargetWindow target(t.className, t.title, {0, 0, 100, 100}, TargetWindow::Hidden);
+        ASSERT_NE(target.Handle(), nullptr) << t.shownClass;
+        FakeMemo memo;
+        AppendWindowReport(desktop, HandleOf(target), memo);
         const std::string expectedStart = Title + t.shownTitle + "\r\n" + Class + t.shownClass + "\r\n";
         EXPECT_TRUE(memo.text.compare(0, expectedStart.size(), expectedStart) == 0)
             << t.shownClass << ": the report begins " << memo.text.substr(0, 60);

@@ -1,6 +1,7 @@
 // The four report lines of one window, byte for byte.
 #include "report/WindowReport.h"
 #include "support/ExpectedTexts.h"
+#include "support/FakeComponents.h"
 #include "support/FakeDesktop.h"
 
 #include <gtest/gtest.h>
@@ -170,15 +171,7 @@ TEST_F(WindowReportTest, ClientRectIsNotReadWhenWindowRectFails)
     EXPECT_EQ(desktop.CallCount(Call::GetClientRect), 0);
 }
 
-TEST_F(WindowReportTest, ReadsItemsInOrderAndTheWindowRectTwice)
-{
-    WindowHandle w = desktop.AddWindow({"T", "C", {0, 0, 1, 1}, {0, 0, 1, 1}});
-    ReportOf(w);
-    const std::vector<Call> expected = {Call::GetWindowTextA, Call::GetClassNameA, Call::GetWindowRect,
-                                        Call::GetWindowRect, Call::GetClientRect};
-    EXPECT_EQ(desktop.calls, expected);
-}
-
+// The window line and the client line each read the window where it is then.
 TEST_F(WindowReportTest, WindowMovingBetweenTheTwoReadsShowsBothPositions)
 {
     WindowHandle w = desktop.AddWindow({"T", "C", {100, 50, 740, 530}, {0, 0, 624, 442}});

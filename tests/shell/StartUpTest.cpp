@@ -3,8 +3,10 @@
 #include "shell/StartUp.h"
 
 #include "support/ExpectedTexts.h"
-#include "support/FakeForm.h"
+#include "support/FakeComponents.h"
+#include "support/FakeDesktop.h"
 #include "support/ThrownErrors.h"
+#include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
 
@@ -56,21 +58,25 @@ public:
     std::function<void()> duringRun;   // Run calls this, as the message hook would
     FakeClipboard clipboard;
     std::vector<std::function<void()>> destroys;
-    std::vector<FakeFormWindow*> windows;
+    std::vector<FakeBuiltForm*> windows;
+    TFormVELTA* formWhileBuilt = nullptr;  // FormVELTA while the window was built, before the constructor
+    TNotifyEvent exitHandler;              // the resource's Button2Click, bound then
 
 protected:
-    std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable&) override
+    std::unique_ptr<BuiltForm> BuildForm(const char* className, const TMethodTable& methods) override
     {
         steps.push_back(std::string("CreateForm ") + className);
         if (buildError)
             throw Exception(buildError);
-        auto window = std::make_unique<FakeFormWindow>();
+        formWhileBuilt = FormVELTA;
+        exitHandler = methods.NotifyEvent("Button2Click");
+        auto window = std::make_unique<FakeBuiltForm>();
         windows.push_back(window.get());
         return window;
     }
-    void AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy) override
+    void AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy) override
     {
-        destroys.push_back([window = std::shared_ptr<FormWindow>(std::move(window)), destroy] { destroy(); });
+        destroys.push_back([window = std::shared_ptr<BuiltForm>(std::move(window)), destroy] { destroy(); });
     }
     DesktopServices& Desktop() override { return desktop_; }
 
@@ -103,16 +109,16 @@ TEST_F(StartUpTest, FirstStartHoldsTheMutexWhileTheFormRunsAndReleasesItAfterwar
     EXPECT_EQ(FormVELTA->Memo1, &application.windows[0]->Memo());
 }
 
-TEST_F(StartUpTest, TheFormIsReachableThroughFormVELTAWhileItsConstructorRuns)
+// FormVELTA holds the form before its constructor runs, as the handlers
+// bound while its window is built do.
+TEST_F(StartUpTest, TheFormIsReachableThroughFormVELTAFromBeforeItsConstructorRuns)
 {
-    TFormVELTA* duringConstructor = nullptr;
-    desktop.beforeCall = [&](Call call) {
-        if (call == Call::PlaySoundA)
-            duringConstructor = FormVELTA;
-    };
     StartVelta(desktop, application);
-    ASSERT_NE(duringConstructor, nullptr);
-    EXPECT_EQ(duringConstructor, FormVELTA);
+    ASSERT_NE(FormVELTA, nullptr);
+    EXPECT_EQ(application.formWhileBuilt, FormVELTA);
+    ASSERT_TRUE(application.exitHandler);
+    application.exitHandler(nullptr);
+    EXPECT_EQ(application.windows[0]->closes, 1) << "the bound handler reaches the constructed form";
 }
 
 // A second start: another copy holds the mutex.

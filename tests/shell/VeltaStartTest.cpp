@@ -1,8 +1,10 @@
 // velta.exe as a process: the start show states, the hand-over of a second
 // start to the running copy, and the exit codes.
-#include "support/ChildProcess.h"
-#include "support/TestPlatform.h"
-#include "support/UnansweringWindow.h"
+#include "support/win32/ChildProcess.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/TestPlatform.h"
+#include "support/win32/UnansweringWindow.h"
+#include "support/win32/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +26,15 @@ public:
     // Starts velta.exe with a show state; waits until its main window exists.
     explicit Velta(WORD showState) : process_(VeltaCommand(), showState)
     {
-        for (int i = 0; process_.Started() && i < 200 && !window_; ++i) {
-            Sleep(25);
-            HWND found = FindWindowA("TFormVELTA", nullptr);
-            if (found && GetWindow(found, GW_OWNER) && (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
-                window_ = found;
-        }
+        WaitFor(
+            [this] {
+                HWND found = FindWindowA("TFormVELTA", nullptr);
+                if (found && GetWindow(found, GW_OWNER) &&
+                    (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
+                    window_ = found;
+                return window_ || !process_.Running();
+            },
+            5000);
         Sleep(200);  // the first show has settled
     }
     // Closed as the user closes it; what is left running is terminated.
@@ -87,7 +92,7 @@ TEST(VeltaStartTest, MinimisedStartWithoutActivationStartsOnTheTaskbarAndASecond
 
     EXPECT_EQ(SecondStart(), 1u);
     // The restore is posted: it arrives when the running copy takes it.
-    EXPECT_TRUE(WaitHandlingMessages(
+    EXPECT_TRUE(WaitFor(
         [&] { return !IsIconic(velta.ApplicationWindow()) && IsWindowVisible(velta.Window()); }, 10000));
     EXPECT_EQ(velta.Close(), 0u);
 }
@@ -96,16 +101,12 @@ TEST(VeltaStartTest, SecondStartBringsTheRunningCopyForwardAndEndsWithOne)
 {
     Velta velta(SW_SHOWNORMAL);
     ASSERT_NE(velta.Window(), nullptr);
-    HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300, 200, 100,
-                                 nullptr, nullptr, nullptr, nullptr);
-    SetForegroundWindow(other);
-    Sleep(200);
-    ASSERT_EQ(GetForegroundWindow(), other);
+    TargetWindow other("VeltaTestOther", "other", {400, 300, 200, 100}, TargetWindow::Shown);
+    SetForegroundWindow(other.Handle());
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other.Handle(); }, 10000));
 
     EXPECT_EQ(SecondStart(), 1u);
-    Sleep(200);
-    EXPECT_EQ(GetForegroundWindow(), velta.Window());
-    DestroyWindow(other);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == velta.Window(); }, 10000));
     EXPECT_EQ(velta.Close(), 0u);
 }
 
@@ -123,7 +124,7 @@ TEST(VeltaStartTest, SecondStartBehindAFirstCopyThatDoesNotAnswerEndsWithOneAtOn
     EXPECT_EQ(SecondStart(), 1u);
     const DWORD took = GetTickCount() - start;
     EXPECT_LT(took, 2000u) << "the second start waited for the first copy to answer";
-    EXPECT_TRUE(WaitHandlingMessages([application] { return !IsIconic(application); }, 10000))
+    EXPECT_TRUE(WaitFor([application] { return !IsIconic(application); }, 10000))
         << "restored once it answers";
 }
 

@@ -1,8 +1,8 @@
 // The built velta.exe, read back with the system's own resource and version
 // calls: its two waves, its icon, its version block, and no manifest; and,
 // from the file's bytes, the DLLs it imports, its header and its size.
-#include "support/ImportTable.h"
-#include "support/TestPlatform.h"
+#include "support/win32/ImportTable.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -2,6 +2,9 @@
 // application object exists is shown in one box, and the program ends.
 #include "shell/win32/VeltaMain.h"
 #include "support/ExpectedTexts.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/RefusedWindows.h"
+#include "support/win32/Wait.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,25 +16,6 @@
 
 namespace {
 
-std::string ClassOf(HWND window)
-{
-    char name[256];
-    return std::string(name, GetClassNameA(window, name, sizeof name));
-}
-
-std::string TextOf(HWND window)
-{
-    char text[1024];
-    return std::string(text, GetWindowTextA(window, text, sizeof text));
-}
-
-LRESULT CALLBACK RefuseApplicationWindow(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND && ClassOf(reinterpret_cast<HWND>(wParam)) == "TApplication")
-        return 1;  // the creation fails
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 struct Box {
     std::string caption;
     std::string text;
@@ -39,7 +23,7 @@ struct Box {
 
 BOOL CALLBACK FindBoxOfThread(HWND window, LPARAM found)
 {
-    if (ClassOf(window) == "#32770" && IsWindowVisible(window)) {
+    if (ClassName(window) == "#32770" && IsWindowVisible(window)) {
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
@@ -48,8 +32,8 @@ BOOL CALLBACK FindBoxOfThread(HWND window, LPARAM found)
 
 TEST(Win32VeltaMain, RefusedApplicationWindowGivesOneBoxAndTheExitCode)
 {
-    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseApplicationWindow, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
+    RefusedWindows refused("TApplication");
+    ASSERT_TRUE(refused.Installed());
     // Stands for the user: reads each box the program opens and closes it.
     const DWORD programThread = GetCurrentThreadId();
     std::atomic<bool> ended{false};
@@ -57,20 +41,20 @@ TEST(Win32VeltaMain, RefusedApplicationWindowGivesOneBoxAndTheExitCode)
     std::thread user([&] {
         while (!ended) {
             HWND box = nullptr;
-            EnumThreadWindows(programThread, FindBoxOfThread, reinterpret_cast<LPARAM>(&box));
+            WaitFor([&] {
+                EnumThreadWindows(programThread, FindBoxOfThread, reinterpret_cast<LPARAM>(&box));
+                return box || ended;
+            });
             if (box) {
-                boxes.push_back({TextOf(box), TextOf(GetDlgItem(box, 0xFFFF))});
+                boxes.push_back({Title(box), Title(GetDlgItem(box, 0xFFFF))});
                 PostMessageA(box, WM_COMMAND, IDOK, 0);
-                while (IsWindow(box))
-                    Sleep(10);
+                WaitFor([&] { return !IsWindow(box); });
             }
-            Sleep(10);
         }
     });
     const int exitCode = RunVelta(GetModuleHandleA(nullptr));
     ended = true;
     user.join();
-    UnhookWindowsHookEx(hook);
 
     EXPECT_EQ(exitCode, 0);
     ASSERT_EQ(boxes.size(), 1u);

@@ -3,7 +3,6 @@
 // window, a clipboard and a clock, any of whose calls can be made to fail,
 // with a record of the sounds played and the programs started.
 
-#include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>
@@ -123,34 +122,4 @@ private:
     // Far beyond any wait of the program; past it, a wait counts as endless.
     static constexpr unsigned long PauseLimitMs = 60000;
     unsigned long paused_ = 0;
-};
-
-// A memo in memory: its text is its lines, each followed by CR LF.
-// It counts the changes made while it was not told to hold them back.
-class FakeMemo : public TMemo {
-public:
-    void Clear() override
-    {
-        text.clear();
-        changesShownAtOnce += updating == 0;
-    }
-    void AddLine(const AnsiString& line) override
-    {
-        text += line + "\r\n";
-        changesShownAtOnce += updating == 0;
-    }
-    AnsiString Text() const override { return text; }
-    void BeginUpdate() override { ++updating; }
-    void EndUpdate() override { --updating; }
-    AnsiString text;
-    int updating = 0;
-    int changesShownAtOnce = 0;
-};
-
-class FakeCheckBox : public TCheckBox {
-public:
-    explicit FakeCheckBox(bool checked = false) : checked(checked) {}
-    bool Checked() const override { return checked; }
-    void SetChecked(bool value) override { checked = value; }
-    bool checked;
 };

@@ -2,7 +2,7 @@
 // clipboard is emptied, and how a clipboard that cannot be opened is handled.
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
-#include "support/FakeForm.h"
+#include "support/FormFixture.h"
 #include "support/ThrownErrors.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Copy and Exit.
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
-#include "support/FakeForm.h"
+#include "support/FormFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "forms/FormsResource.h"
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
-#include "support/FakeForm.h"
+#include "support/FormFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(FormTest, ComponentOfTheWrongTypeIsTheFormResourceError)
     for (const char* name : {"Memo1", "CheckBox2", "Timer1", "Button1"}) {
         FakeDesktop desktop;
         FakeApplication application;
-        FakeFormWindow window;
+        FakeBuiltForm window;
         window.components[name] = std::make_unique<FakeApplicationEvents>();
         try {
             TFormVELTA form(window, application, desktop);

@@ -1,6 +1,6 @@
 // The F1 help: the key, the search for an open help Notepad, and the start of a new one.
 #include "support/ExpectedTexts.h"
-#include "support/FakeForm.h"
+#include "support/FormFixture.h"
 #include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>

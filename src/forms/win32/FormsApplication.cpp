@@ -1,6 +1,7 @@
 #include "forms/win32/FormsApplication.h"
 
 #include "forms/FormsClipboard.h"
+#include "forms/FormsHelpers.h"
 #include "forms/FormsResource.h"
 #include "forms/FormsTexts.h"
 #include "forms/win32/FormsApplicationEvents.h"
@@ -211,7 +212,7 @@ void FormsApplication::ShowException(const Exception& error)
         SetActiveWindow(active);
 }
 
-std::unique_ptr<FormWindow> FormsApplication::BuildForm(const char* className, const TMethodTable& methods)
+std::unique_ptr<BuiltForm> FormsApplication::BuildForm(const char* className, const TMethodTable& methods)
 {
     AnsiString resourceName = className;
     for (char& c : resourceName)
@@ -225,7 +226,7 @@ std::unique_ptr<FormWindow> FormsApplication::BuildForm(const char* className, c
     return std::make_unique<FormsForm>(*this, className, ParseFormResource(text), methods);
 }
 
-void FormsApplication::AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy)
+void FormsApplication::AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy)
 {
     if (!mainForm_)
         mainForm_ = static_cast<FormsForm*>(window.get());

@@ -3,8 +3,8 @@
 // application window that carries the taskbar button and the title and owns
 // the forms, the activation state, the message loop and the exception box.
 
-#include "forms/Forms.h"
-#include "forms/win32/FormOwner.h"
+#include "forms/ApplicationBase.h"
+#include "forms/win32/OwningApplication.h"
 #include "forms/win32/FormsForm.h"
 #include "forms/win32/WindowObject.h"
 
@@ -17,7 +17,7 @@
 // that escaped before the application object existed. Never throws.
 void ShowStartUpException(DesktopServices& desktop, const char* title);
 
-class FormsApplication : public TFormsApplication, public TObject, public FormOwner, public WindowObject {
+class FormsApplication : public TFormsApplication, public TObject, public OwningApplication, public WindowObject {
 public:
     // Throws Exception(FormsTexts::ErrorCreateWindow) when the system refuses the
     // application window.
@@ -40,7 +40,7 @@ public:
 
     FormsForm* MainForm() const { return mainForm_; }
 
-    // FormOwner
+    // OwningApplication
     HINSTANCE Instance() const override { return instance_; }
     HWND ApplicationWindow() const override { return Handle(); }
     bool IsMainForm(const FormsForm& form) const override { return &form == mainForm_; }
@@ -51,13 +51,13 @@ public:
     void RemoveApplicationEvents(FormsApplicationEvents* events) override;
 
 protected:
-    std::unique_ptr<FormWindow> BuildForm(const char* className, const TMethodTable& methods) override;
-    void AdoptForm(std::unique_ptr<FormWindow> window, std::function<void()> destroy) override;
+    std::unique_ptr<BuiltForm> BuildForm(const char* className, const TMethodTable& methods) override;
+    void AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy) override;
     DesktopServices& Desktop() override { return desktop_; }
 
 private:
     struct OwnedForm {
-        std::unique_ptr<FormWindow> window;
+        std::unique_ptr<BuiltForm> window;
         std::function<void()> destroy;
     };
 

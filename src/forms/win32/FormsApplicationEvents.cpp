@@ -1,6 +1,6 @@
 #include "forms/win32/FormsApplicationEvents.h"
 
-FormsApplicationEvents::FormsApplicationEvents(FormOwner& owner, const FormObject& description,
+FormsApplicationEvents::FormsApplicationEvents(OwningApplication& owner, const ResourceObject& description,
                                                const TMethodTable& methods)
     : owner_(owner)
 {

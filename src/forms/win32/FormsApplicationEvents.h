@@ -2,13 +2,13 @@
 // The application-events component of a form in the Win32 form framework:
 // the application's events, raised for as long as the component exists.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
-#include "forms/win32/FormOwner.h"
+#include "forms/win32/OwningApplication.h"
 
 class FormsApplicationEvents : public TApplicationEvents {
 public:
-    FormsApplicationEvents(FormOwner& owner, const FormObject& description, const TMethodTable& methods);
+    FormsApplicationEvents(OwningApplication& owner, const ResourceObject& description, const TMethodTable& methods);
     ~FormsApplicationEvents() override;
     FormsApplicationEvents(const FormsApplicationEvents&) = delete;
     FormsApplicationEvents& operator=(const FormsApplicationEvents&) = delete;
@@ -16,5 +16,5 @@ public:
     TMessageEvent OnMessage;
 
 private:
-    FormOwner& owner_;
+    OwningApplication& owner_;
 };

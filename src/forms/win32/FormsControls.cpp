@@ -22,7 +22,7 @@ char AccessKeyOf(const AnsiString& caption)
 
 }  // namespace
 
-void FormsControl::Create(HWND form, int id, const FormObject& description, const char* windowClass, DWORD style,
+void FormsControl::Create(HWND form, int id, const ResourceObject& description, const char* windowClass, DWORD style,
                           DWORD exStyle, const RECT& bounds, HFONT font)
 {
     const AnsiString caption = description.Text("Caption");
@@ -36,7 +36,7 @@ void FormsControl::Create(HWND form, int id, const FormObject& description, cons
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
-FormsMemo::FormsMemo(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font)
+FormsMemo::FormsMemo(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)
     : color_(SystemColor(description.Identifier("Color"), COLOR_WINDOW))
 {
     DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_LEFT;
@@ -94,7 +94,7 @@ AnsiString FormsMemo::ControlText() const
     return text;
 }
 
-FormsCheckBox::FormsCheckBox(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font)
+FormsCheckBox::FormsCheckBox(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)
 {
     Create(form, id, description, "BUTTON", BS_AUTOCHECKBOX, 0, bounds, font);
     const AnsiString state = description.Identifier("State");
@@ -116,7 +116,7 @@ void FormsCheckBox::PressAccessKey()
     SendMessageA(Handle(), BM_CLICK, 0, 0);
 }
 
-FormsButton::FormsButton(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font,
+FormsButton::FormsButton(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
                          const TMethodTable& methods)
     : onClick_(NotifyHandler(description, "OnClick", methods))
 {

@@ -3,7 +3,7 @@
 // windows (memo, check box, button) built from their descriptions in the
 // form resource.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 
 #include <windows.h>
@@ -23,7 +23,7 @@ public:
     virtual void OnCommand(WORD /*code*/) {}
 
 protected:
-    void Create(HWND form, int id, const FormObject& description, const char* windowClass, DWORD style,
+    void Create(HWND form, int id, const ResourceObject& description, const char* windowClass, DWORD style,
                 DWORD exStyle, const RECT& bounds, HFONT font);
 
 private:
@@ -32,10 +32,11 @@ private:
     char accessKey_ = 0;
 };
 
-// A read-only multi-line edit field without scroll bars.
+// A multi-line edit field (EDIT) without scroll bars; the form resource
+// says whether it is read-only and whether its lines wrap.
 class FormsMemo : public TMemo, public FormsControl {
 public:
-    FormsMemo(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font);
+    FormsMemo(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font);
     void Clear() override;
     void AddLine(const AnsiString& line) override;
     AnsiString Text() const override;
@@ -55,7 +56,7 @@ private:
 
 class FormsCheckBox : public TCheckBox, public FormsControl {
 public:
-    FormsCheckBox(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font);
+    FormsCheckBox(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font);
     bool Checked() const override;
     void SetChecked(bool checked) override;
     bool TakesLetterAccessKeys() const override { return true; }
@@ -64,7 +65,7 @@ public:
 
 class FormsButton : public TButton, public FormsControl {
 public:
-    FormsButton(HWND form, int id, const FormObject& description, const RECT& bounds, HFONT font,
+    FormsButton(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
                 const TMethodTable& methods);
     bool TakesLetterAccessKeys() const override { return true; }
     // The access key runs the click without moving the focus.

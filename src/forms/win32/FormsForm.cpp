@@ -1,5 +1,6 @@
 #include "forms/win32/FormsForm.h"
 
+#include "forms/FormsHelpers.h"
 #include "forms/FormsTexts.h"
 #include "forms/win32/FormsApplicationEvents.h"
 #include "forms/win32/FormsTimer.h"
@@ -18,13 +19,13 @@ int SystemDpi()
 
 }  // namespace
 
-FormsForm::FormsForm(FormOwner& owner, const char* className, const std::vector<FormObject>& resource,
+FormsForm::FormsForm(OwningApplication& owner, const char* className, const std::vector<ResourceObject>& resource,
                      const TMethodTable& methods)
     : owner_(owner)
 {
     if (resource.empty() || resource.front().className != className)
         ThrowFormResourceError();
-    const FormObject& form = resource.front();
+    const ResourceObject& form = resource.front();
     BuildFont(form, SystemDpi());
     try {
         color_ = SystemColor(form.Identifier("Color"), COLOR_BTNFACE);
@@ -50,7 +51,7 @@ void FormsForm::Release()
 
 // The font is scaled from the design resolution to the system's, and then
 // the layout by the font's text height over the design text height.
-void FormsForm::BuildFont(const FormObject& form, int dpi)
+void FormsForm::BuildFont(const ResourceObject& form, int dpi)
 {
     const int designDpi = form.Integer("PixelsPerInch", dpi);
     int height = form.Integer("Font.Height", -11);
@@ -104,7 +105,7 @@ void FormsForm::RegisterWindowClass(const char* className)
         ThrowFormResourceError();
 }
 
-void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
+void FormsForm::CreateWindowFrame(const char* className, const ResourceObject& form)
 {
     DWORD style = WS_CLIPSIBLINGS | WS_CAPTION;
     const AnsiString border = form.Identifier("BorderStyle");
@@ -132,14 +133,14 @@ void FormsForm::CreateWindowFrame(const char* className, const FormObject& form)
         ThrowFormResourceError();
 }
 
-RECT FormsForm::ScaledBounds(const FormObject& description) const
+RECT FormsForm::ScaledBounds(const ResourceObject& description) const
 {
     const int left = Scaled(description.Integer("Left", 0));
     const int top = Scaled(description.Integer("Top", 0));
     return {left, top, left + Scaled(description.Integer("Width", 0)), top + Scaled(description.Integer("Height", 0))};
 }
 
-void FormsForm::CreateComponents(const std::vector<FormObject>& resource, const TMethodTable& methods)
+void FormsForm::CreateComponents(const std::vector<ResourceObject>& resource, const TMethodTable& methods)
 {
     // A control also joins the form's tab order and keyboard handling.
     const auto control = [this](auto created) {

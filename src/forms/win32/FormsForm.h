@@ -3,9 +3,9 @@
 // form resource with the components it describes, its font and scaling,
 // the focus within it and its keyboard interface.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
-#include "forms/win32/FormOwner.h"
+#include "forms/win32/OwningApplication.h"
 #include "forms/win32/FormsControls.h"
 #include "forms/win32/GdiObjects.h"
 #include "forms/win32/WindowObject.h"
@@ -18,12 +18,12 @@
 
 class FormsTimer;
 
-class FormsForm : public FormWindow, public WindowObject {
+class FormsForm : public BuiltForm, public WindowObject {
 public:
     // Creates the window (hidden) and the components; throws Exception with
     // the framework's message when the resource, the system's window, font
     // or a timer fails.
-    FormsForm(FormOwner& owner, const char* className, const std::vector<FormObject>& resource,
+    FormsForm(OwningApplication& owner, const char* className, const std::vector<ResourceObject>& resource,
               const TMethodTable& methods);
     ~FormsForm() override;
 
@@ -45,10 +45,10 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Release();
     void RegisterWindowClass(const char* className);
-    void CreateWindowFrame(const char* className, const FormObject& form);
-    void BuildFont(const FormObject& form, int dpi);
-    void CreateComponents(const std::vector<FormObject>& resource, const TMethodTable& methods);
-    RECT ScaledBounds(const FormObject& description) const;
+    void CreateWindowFrame(const char* className, const ResourceObject& form);
+    void BuildFont(const ResourceObject& form, int dpi);
+    void CreateComponents(const std::vector<ResourceObject>& resource, const TMethodTable& methods);
+    RECT ScaledBounds(const ResourceObject& description) const;
     int Scaled(int value) const;
     FormsControl* ControlOf(HWND window) const;
     FormsTimer* TimerOf(UINT id) const;
@@ -60,7 +60,7 @@ private:
     void RestoreFocus();
     LRESULT OnControlColor(HDC dc, HWND control);
 
-    FormOwner& owner_;
+    OwningApplication& owner_;
     OwnedFont font_;
     int fontColor_ = COLOR_WINDOWTEXT;  // system colour indices
     int color_ = COLOR_BTNFACE;

@@ -1,8 +1,9 @@
 #include "forms/win32/FormsTimer.h"
 
+#include "forms/Exception.h"
 #include "forms/FormsTexts.h"
 
-FormsTimer::FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods)
+FormsTimer::FormsTimer(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods)
     : form_(form), id_(id), onTimer_(NotifyHandler(description, "OnTimer", methods))
 {
     const int interval = description.Integer("Interval", 1000);

@@ -2,7 +2,7 @@
 // A timer of a form in the Win32 form framework: a system timer on the
 // form's window, running from creation to destruction.
 
-#include "forms/Forms.h"
+#include "forms/MethodTable.h"
 #include "forms/FormsResource.h"
 
 #include <windows.h>
@@ -10,7 +10,7 @@
 class FormsTimer : public TTimer {
 public:
     // Throws Exception(FormsTexts::ErrorNoTimer) when the system grants no timer.
-    FormsTimer(HWND form, UINT id, const FormObject& description, const TMethodTable& methods);
+    FormsTimer(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods);
     ~FormsTimer() override;
     FormsTimer(const FormsTimer&) = delete;
     FormsTimer& operator=(const FormsTimer&) = delete;

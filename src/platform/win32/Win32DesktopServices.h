@@ -1,5 +1,9 @@
 #pragma once
-// DesktopServices on the real Win32 desktop: each call passes straight to the system.
+// DesktopServices on the real Win32 desktop: each call is the system call of
+// its name, or the few that DesktopServices describes for it, with nothing
+// added, except PlaySoundA, which plays through the winmm loaded from the
+// system folder only (silent without one), and Pause, which answers the
+// messages sent to this thread while it waits.
 
 #include "platform/DesktopServices.h"
 

@@ -7,8 +7,11 @@
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/FailingAllocation.h"
-#include "support/ImportHook.h"
-#include "support/TestPlatform.h"
+#include "support/win32/ImportHook.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/Keys.h"
+#include "support/win32/RefusedWindows.h"
+#include "support/win32/TestPlatform.h"
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
@@ -19,6 +22,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <new>
 #include <string>
 #include <thread>
@@ -50,38 +54,11 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
 }
 
-std::string ClassOf(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-void PressKey(BYTE key)
-{
-    keybd_event(key, 0, 0, 0);
-    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-}
-
-void PressWith(BYTE modifier, BYTE key)
-{
-    keybd_event(modifier, 0, 0, 0);
-    PressKey(key);
-    keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
-}
-
 struct ProbeForm {
     static constexpr const char* ClassName = "TFormVELTA";
     static const TPublishedMethod<ProbeForm> Published[5];
 
-    ProbeForm(FormWindow& window, TApplication& application, DesktopServices&)
+    ProbeForm(BuiltForm& window, TApplication& application, DesktopServices&)
         : window(window), application(application)
     {
         window.SetTop(16);
@@ -122,7 +99,7 @@ struct ProbeForm {
         }
     }
 
-    FormWindow& window;
+    BuiltForm& window;
     TApplication& application;
     bool timerError = false;
     std::function<void()> timerFailure;  // throws something else than the framework's error
@@ -201,8 +178,8 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
 
     application.CreateForm(FormVELTA);
     const HWND form = Form();
-    EXPECT_EQ(ClassOf(form), "TFormVELTA");
-    EXPECT_EQ(TextOf(form), "Velta");
+    EXPECT_EQ(ClassName(form), "TFormVELTA");
+    EXPECT_EQ(Title(form), "Velta");
     EXPECT_FALSE(IsWindowVisible(form)) << "shown before the loop runs";
 
     // The application window: top-level, zero-size, titled, the form's owner.
@@ -210,7 +187,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     EXPECT_EQ(owner, application.Handle());
     EXPECT_EQ(GetWindowLongA(form, GWL_STYLE) & WS_CHILD, 0);
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
-    EXPECT_EQ(TextOf(owner), "Velta");
+    EXPECT_EQ(Title(owner), "Velta");
     RECT ownerBounds{};
     GetWindowRect(owner, &ownerBounds);
     EXPECT_EQ(ownerBounds.right - ownerBounds.left, 0);
@@ -235,7 +212,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         SCOPED_TRACE(layout.name);
         const HWND control = Control(layout.name);
         EXPECT_EQ(GetParent(control), form);
-        EXPECT_STRCASEEQ(ClassOf(control).c_str(), layout.windowClass);
+        EXPECT_STRCASEEQ(ClassName(control).c_str(), layout.windowClass);
         RECT place{};
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
@@ -243,7 +220,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         EXPECT_EQ(place.top, scaled(layout.top));
         EXPECT_EQ(place.right - place.left, scaled(layout.width));
         EXPECT_EQ(place.bottom - place.top, scaled(layout.height));
-        EXPECT_EQ(TextOf(control), layout.caption);
+        EXPECT_EQ(Title(control), layout.caption);
         EXPECT_TRUE(IsWindowEnabled(control));
         EXPECT_TRUE(GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP);
         LOGFONTA font{};
@@ -337,10 +314,10 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
     memo.AddLine("");
     EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
-    EXPECT_EQ(TextOf(Control("Memo1")), memo.Text()) << "the control shows the text";
+    EXPECT_EQ(Title(Control("Memo1")), memo.Text()) << "the control shows the text";
     memo.Clear();
     EXPECT_EQ(memo.Text(), "");
-    EXPECT_EQ(TextOf(Control("Memo1")), "");
+    EXPECT_EQ(Title(Control("Memo1")), "");
 }
 
 // Another program may set the memo's text (WM_SETTEXT): the memo's text is
@@ -359,11 +336,11 @@ TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSet
     memo.Clear();
     memo.AddLine("report");
     memo.EndUpdate();
-    EXPECT_EQ(TextOf(control), "report\r\n") << "the same report replaced the foreign text";
+    EXPECT_EQ(Title(control), "report\r\n") << "the same report replaced the foreign text";
     EXPECT_EQ(memo.Text(), "report\r\n");
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
     memo.AddLine("added");
-    EXPECT_EQ(TextOf(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
+    EXPECT_EQ(Title(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
 }
 
 TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
@@ -376,7 +353,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
         memo.BeginUpdate();
         memo.Clear();
         memo.AddLine(line);
-        EXPECT_EQ(TextOf(control), "first\r\n") << "nothing is shown halfway";
+        EXPECT_EQ(Title(control), "first\r\n") << "nothing is shown halfway";
         memo.EndUpdate();
     };
     memo.AddLine("first");
@@ -387,7 +364,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
     EXPECT_EQ(start, 1u) << "an unchanged text is not set again, so the selection stays";
     EXPECT_EQ(end, 3u);
     rebuild("second");
-    EXPECT_EQ(TextOf(control), "second\r\n");
+    EXPECT_EQ(Title(control), "second\r\n");
     EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
@@ -457,18 +434,18 @@ class OtherWindow {
 public:
     OtherWindow()
     {
-        thread_ = std::thread([this] {
+        std::promise<void> made;
+        thread_ = std::thread([this, &made] {
             threadId_ = GetCurrentThreadId();
-            window_ = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW, 500, 300, 200, 100, nullptr,
-                                      nullptr, nullptr, nullptr);
-            ready_ = true;
+            TargetWindow window("VeltaTestOther", "other", {500, 300, 200, 100}, TargetWindow::Hidden);
+            window_ = window.Handle();
+            made.set_value();
             MSG msg;
             while (GetMessageA(&msg, nullptr, 0, 0) > 0)
                 DispatchMessageA(&msg);
-            DestroyWindow(window_);
         });
-        while (!ready_)
-            Sleep(5);
+        // Not a wait that answers messages: the application's loop takes them later.
+        made.get_future().wait();
     }
     ~OtherWindow()
     {
@@ -485,7 +462,6 @@ private:
     std::thread thread_;
     HWND window_ = nullptr;
     DWORD threadId_ = 0;
-    volatile bool ready_ = false;
 };
 
 TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
@@ -522,7 +498,7 @@ struct ShownBox {
 BOOL CALLBACK CountBox(HWND window, LPARAM found)
 {
     auto* shown = reinterpret_cast<ShownBox*>(found);
-    if (ClassOf(window) == "#32770" && IsWindowVisible(window)) {
+    if (ClassName(window) == "#32770" && IsWindowVisible(window)) {
         ++shown->count;
         shown->box = window;
     }
@@ -546,9 +522,9 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
         [&] {
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(TextOf(shown.box), "Velta");
+            EXPECT_EQ(Title(shown.box), "Velta");
             EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
-            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
+            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
             EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
             EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
             EXPECT_FALSE(IsWindowEnabled(Form())) << "the form is disabled while the box is shown";
@@ -585,7 +561,7 @@ TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
             SCOPED_TRACE(failure.name);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
+            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         });
     }
@@ -603,7 +579,7 @@ TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
 struct BrokenForm {
     static const char* ClassName;
     static const TPublishedMethod<BrokenForm> Published[1];
-    BrokenForm(FormWindow&, TApplication&, DesktopServices&) { ADD_FAILURE() << ClassName << " was made"; }
+    BrokenForm(BuiltForm&, TApplication&, DesktopServices&) { ADD_FAILURE() << ClassName << " was made"; }
     void Nothing(TObject*) {}
 };
 const char* BrokenForm::ClassName = nullptr;
@@ -611,7 +587,7 @@ const TPublishedMethod<BrokenForm> BrokenForm::Published[1] = {{"Nothing", &Brok
 
 BOOL CALLBACK CountWindowOfClass(HWND window, LPARAM found)
 {
-    if (ClassOf(window) == BrokenForm::ClassName)
+    if (ClassName(window) == BrokenForm::ClassName)
         ++*reinterpret_cast<int*>(found);
     return TRUE;
 }
@@ -654,19 +630,12 @@ TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothing
     UnregisterClassA("TFormClash", GetModuleHandleA(nullptr));
 }
 
-LRESULT CALLBACK RefuseApplicationWindow(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_CREATEWND && ClassOf(reinterpret_cast<HWND>(wParam)) == "TApplication")
-        return 1;  // the creation fails
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // A system that refuses the application window gives the framework's error,
 // not a program going on without its window.
 TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
 {
-    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseApplicationWindow, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
+    RefusedWindows refused("TApplication");
+    ASSERT_TRUE(refused.Installed());
     Win32DesktopServices desktop;
     try {
         FormsApplication application(GetModuleHandleA(nullptr), desktop);
@@ -674,7 +643,6 @@ TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
     }
-    UnhookWindowsHookEx(hook);
 }
 
 HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR)
@@ -716,7 +684,7 @@ TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
     steps.push_back([&] {
         const ShownBox shown = FindBoxes();
         ASSERT_EQ(shown.count, 1);
-        EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
+        EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
         SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
     });
     int ticksAtClose = 0;
@@ -737,17 +705,17 @@ TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoes
             SCOPED_TRACE(route);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(TextOf(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
+            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         };
     };
     RunScript(application, {
-        [] { PressWith(VK_MENU, 'C'); },
+        [] { Press("alt+c"); },
         closeTheBox("Alt and the letter"),
         [&] {
             EXPECT_EQ(FindBoxes().count, 0);
             SetFocus(Control("CheckBox1"));
-            PressKey('C');
+            Press("c");
         },
         closeTheBox("the letter alone on a check box"),
         [&] {
@@ -797,49 +765,49 @@ TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
     auto focus = [&](const char* name) { return [this, name] { SetFocus(Control(name)); }; };
     auto checked = [&](const char* name) { return SendMessageA(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED; };
     RunScript(application, {
-        then(focusIs("CheckBox1"), [] { PressKey(VK_TAB); }),
-        then(focusIs("CheckBox2"), [] { PressKey(VK_TAB); }),
-        then(focusIs("Memo1"), [] { PressKey(VK_TAB); }),
-        then(focusIs("Button1"), [] { PressKey(VK_TAB); }),
-        then(focusIs("Button2"), [] { PressKey(VK_TAB); }),
-        then(focusIs("CheckBox1"), [] { PressWith(VK_SHIFT, VK_TAB); }),
-        then(focusIs("Button2"), [] { PressWith(VK_SHIFT, VK_TAB); }),
+        then(focusIs("CheckBox1"), [] { Press("Tab"); }),
+        then(focusIs("CheckBox2"), [] { Press("Tab"); }),
+        then(focusIs("Memo1"), [] { Press("Tab"); }),
+        then(focusIs("Button1"), [] { Press("Tab"); }),
+        then(focusIs("Button2"), [] { Press("Tab"); }),
+        then(focusIs("CheckBox1"), [] { Press("shift+Tab"); }),
+        then(focusIs("Button2"), [] { Press("shift+Tab"); }),
         then(focusIs("Button1"), focus("Memo1")),
         // The letter alone does nothing in the memo; Alt and the letter works there.
-        [&] { PressKey('C'); },
+        [&] { Press("c"); },
         [&] {
             EXPECT_EQ(probe->copies, 0);
-            PressWith(VK_MENU, 'C');
+            Press("alt+c");
         },
         [&] {
             EXPECT_EQ(probe->copies, 1);
             SetFocus(Control("CheckBox1"));
-            PressKey('E');  // the letter alone on a check box
+            Press("e");  // the letter alone on a check box
         },
         [&] {
             EXPECT_EQ(probe->exits, 1);
             EXPECT_EQ(GetFocus(), Control("CheckBox1")) << "a button's access key leaves the focus";
-            PressKey(VK_SPACE);
+            Press("space");
         },
         [&] {
             EXPECT_FALSE(checked("CheckBox1")) << "Space toggles the focused check box";
-            PressKey(VK_RETURN);
-            PressKey(VK_ESCAPE);
+            Press("Return");
+            Press("Escape");
         },
         [&] {
             EXPECT_FALSE(checked("CheckBox1"));
             EXPECT_EQ(probe->copies + probe->exits, 2) << "Enter and Esc on a check box do nothing";
             EXPECT_TRUE(IsWindowVisible(Form()));
             SetFocus(Control("Button1"));
-            PressKey(VK_RETURN);
+            Press("Return");
         },
         [&] {
             EXPECT_EQ(probe->copies, 2) << "Enter presses the focused button";
-            PressKey(VK_SPACE);
+            Press("space");
         },
         [&] {
             EXPECT_EQ(probe->copies, 3) << "Space presses the focused button";
-            PressWith(VK_MENU, 'X');  // no control has it
+            Press("alt+x");  // no control has it
         },
         [&] { EXPECT_EQ(probe->copies + probe->exits, 4); },
     });
@@ -902,7 +870,7 @@ TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
             });
         }
     }
-    steps.push_back([] { PressKey('C'); });
+    steps.push_back([] { Press("c"); });
     steps.push_back([probe] { EXPECT_EQ(probe->copies, 1) << "a letter after them is still an access key"; });
     RunScript(application, steps);
 }

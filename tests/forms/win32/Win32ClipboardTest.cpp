@@ -3,9 +3,12 @@
 #include "forms/Exception.h"
 #include "forms/FormsClipboard.h"
 #include "platform/win32/Win32DesktopServices.h"
-#include "support/ChildProcess.h"
 #include "support/ExpectedTexts.h"
-#include "support/TestPlatform.h"
+#include "support/win32/ChildProcess.h"
+#include "support/win32/Clipboard.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,12 +18,12 @@
 
 namespace {
 
-constexpr DWORD WaitLimit = 15000;  // ms; a bound, not a pause
+constexpr int WaitLimit = 15000;  // ms; a bound, not a pause
 
-// clipboard_holder.exe, beside this test, with the given arguments.
+// clipboard_holder.exe, with the given arguments.
 std::string HolderCommand(const std::string& arguments)
 {
-    return "\"" + BesideTestProgram("clipboard_holder.exe") + "\" " + arguments;
+    return "\"" + BesideTestProgram(VELTA_CLIPBOARD_HOLDER_RELATIVE) + "\" " + arguments;
 }
 
 // Another process puts a bitmap and a text on the clipboard and ends.
@@ -39,7 +42,7 @@ public:
           release_(CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardRelease")),
           holder_(HolderCommand("hold VeltaTestClipboardReady VeltaTestClipboardRelease"))
     {
-        opened = WaitHandlingMessages([this] { return Signalled(ready_); }, WaitLimit);
+        opened = WaitFor([this] { return Signalled(ready_); }, WaitLimit);
     }
     ~HeldByAnotherProcess()
     {
@@ -74,33 +77,13 @@ std::set<UINT> FormatsOnClipboard(HWND owner)
     return formats;
 }
 
-// The bytes of the clipboard's CF_TEXT block, all of them.
-std::string TextBlockOnClipboard(HWND owner)
-{
-    std::string bytes;
-    if (!OpenClipboard(owner))
-        return "(cannot open)";
-    if (HANDLE block = GetClipboardData(CF_TEXT)) {
-        const char* text = static_cast<const char*>(GlobalLock(block));
-        bytes.assign(text, GlobalSize(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return bytes;
-}
-
 class Win32ClipboardTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        owner = CreateWindowExA(0, "STATIC", "clipboard owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(owner, nullptr);
-    }
-    void TearDown() override { DestroyWindow(owner); }
+    void SetUp() override { ASSERT_NE(owner, nullptr); }
 
     Win32DesktopServices desktop;
-    HWND owner = nullptr;
+    TargetWindow ownerWindow{"VeltaTestOwner", "clipboard owner", {0, 0, 10, 10}, TargetWindow::Hidden};
+    HWND owner = ownerWindow.Handle();
 };
 
 TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
@@ -127,7 +110,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
         EXPECT_EQ(held.Release(), 0u) << "the holder kept the clipboard open until released";
     }
     EXPECT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "the clipboard keeps what it held";
-    EXPECT_EQ(TextBlockOnClipboard(owner), std::string("beside the bitmap", 18));
+    EXPECT_EQ(clipboard::TextBlock(), std::string("beside the bitmap", 18));
 }
 
 TEST_F(Win32ClipboardTest, ClearDropsEveryFormat)
@@ -154,7 +137,7 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
         PutBitmapAndTextFromAnotherProcess();
         FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
         clipboard.SetAsText(text);
-        EXPECT_EQ(TextBlockOnClipboard(owner), text + '\0') << "text of " << text.size() << " bytes";
+        EXPECT_EQ(clipboard::TextBlock(), text + '\0') << "text of " << text.size() << " bytes";
         const std::set<UINT> formats = FormatsOnClipboard(owner);
         EXPECT_EQ(formats.count(CF_TEXT), 1u);
         EXPECT_EQ(formats.count(CF_BITMAP), 0u) << "what was there before is gone";
@@ -176,7 +159,7 @@ TEST_F(Win32ClipboardTest, WaitForTheClipboardAnswersTheWriterThatEmptiesIt)
     HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardOpened");
     ChildProcess writer(HolderCommand("open-empty VeltaTestClipboardOpened 50"));
     // Its opening, too, waits on this window's thread under Wine: messages are served meanwhile.
-    const bool opened = WaitHandlingMessages([ready] { return Signalled(ready); }, WaitLimit);
+    const bool opened = WaitFor([ready] { return Signalled(ready); }, WaitLimit);
     CloseHandle(ready);
     ASSERT_TRUE(opened) << "the writer opened the clipboard";
 

@@ -1,4 +1,4 @@
-#include "support/TestPlatform.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 bool RunningUnderWine()
@@ -75,4 +77,17 @@ std::string UnixPath(const std::string& windowsPath)
     const std::string path = unix;
     HeapFree(GetProcessHeap(), 0, unix);
     return path;
+}
+
+std::string WinePath(const std::string& unixPath)
+{
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

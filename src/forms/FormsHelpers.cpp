@@ -1,14 +1,9 @@
-#include "forms/Forms.h"
+#include "forms/FormsHelpers.h"
 
+#include "forms/FormsResource.h"
 #include "platform/AnsiStrings.h"
 
 #include <limits>
-
-TNotifyEvent NotifyHandler(const FormObject& description, const char* event, const TMethodTable& methods)
-{
-    const AnsiString name = description.Identifier(event);
-    return name.empty() ? TNotifyEvent() : methods.NotifyEvent(name);
-}
 
 AnsiString ExceptionBoxText(const AnsiString& message, DesktopServices& desktop)
 {

@@ -8,7 +8,7 @@
 class FormsForm;
 class FormsApplicationEvents;
 
-class FormOwner {
+class OwningApplication {
 public:
     virtual HINSTANCE Instance() const = 0;
     // The application window: the owner of every form's window.
@@ -26,5 +26,5 @@ public:
     virtual void RemoveApplicationEvents(FormsApplicationEvents* events) = 0;
 
 protected:
-    ~FormOwner() = default;
+    ~OwningApplication() = default;
 };

@@ -1,7 +1,7 @@
 // Starting a program of the host under Wine must leave the test's own
 // handles alone, whatever Wine hands back for it.
-#include "support/ChildProcess.h"
-#include "support/TestPlatform.h"
+#include "support/win32/HostPrograms.h"
+#include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // VELTA_UNANSWERING_WINDOW_RELATIVE): windows of another program that do not
 // answer for the given time. It ends with the object, however the test ends.
 
-#include "support/ChildProcess.h"
-#include "support/TestPlatform.h"
+#include "support/win32/ChildProcess.h"
+#include "support/win32/TestPlatform.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@ public:
           process_("\"" + BesideTestProgram(VELTA_UNANSWERING_WINDOW_RELATIVE) + "\" " + kind + " " + readyName_ +
                    " " + std::to_string(hangMs))
     {
-        started = process_.Started() && WaitHandlingMessages([this] { return Signalled(ready_); }, 10000);
+        started = process_.Started() && WaitFor([this] { return Signalled(ready_); }, 10000);
     }
     ~UnansweringWindow() { CloseHandle(ready_); }
     UnansweringWindow(const UnansweringWindow&) = delete;

@@ -28,3 +28,7 @@ void SkipCheck(const std::string& reason);
 std::string BesideTestProgram(const std::string& relativePath);
 // The Unix path of a Windows path under Wine; empty elsewhere.
 std::string UnixPath(const std::string& windowsPath);
+// A Unix path as a Windows path under Wine, seen through Wine's drive Z:.
+std::string WinePath(const std::string& unixPath);
+// The bytes of a file, all of them; empty when it cannot be read.
+std::string FileBytes(const std::string& path);

@@ -1,17 +1,53 @@
 #pragma once
-// The form's surroundings in memory: the application object, the clipboard
-// and the built form window with its components.
+// The components in memory, as both builds' tests use them: the memo, the
+// check box, the clipboard, the application object and the built form
+// window with the seven components of the main form. Portable, so that the
+// Win32 tests drive the form and the triggers with them too.
 
 #include "forms/Application.h"
+#include "forms/Exception.h"
+#include "forms/Components.h"
 #include "support/ExpectedTexts.h"
-#include "support/FakeDesktop.h"
-#include "ui/Unit1.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+// A memo in memory: its text is its lines, each followed by CR LF.
+// It counts its clearings (one for each report a capture writes) and the
+// changes made while it was not told to hold them back.
+class FakeMemo : public TMemo {
+public:
+    void Clear() override
+    {
+        text.clear();
+        ++clears;
+        changesShownAtOnce += updating == 0;
+    }
+    void AddLine(const AnsiString& line) override
+    {
+        text += line + "\r\n";
+        changesShownAtOnce += updating == 0;
+    }
+    AnsiString Text() const override { return text; }
+    void BeginUpdate() override { ++updating; }
+    void EndUpdate() override { --updating; }
+    AnsiString text;
+    int clears = 0;
+    int updating = 0;
+    int changesShownAtOnce = 0;
+};
+
+class FakeCheckBox : public TCheckBox {
+public:
+    explicit FakeCheckBox(bool checked = false) : checked(checked) {}
+    bool Checked() const override { return checked; }
+    void SetChecked(bool value) override { checked = value; }
+    bool checked;
+};
 
 // The clipboard: the formats it holds, the text placed as CF_TEXT, and a
 // lock that stands for another program holding it open.
@@ -44,8 +80,16 @@ private:
     }
 };
 
+// The application object: active or not, run from exeName, recording the
+// errors its exception box would show. Its clipboard is the fake one, or
+// the one it is given (the system's, in the Win32 tests).
 class FakeApplication : public TApplication {
 public:
+    FakeApplication() : clipboardInUse_(clipboard) {}
+    explicit FakeApplication(TClipboard& clipboardInUse) : clipboardInUse_(clipboardInUse) {}
+    FakeApplication(const FakeApplication&) = delete;
+    FakeApplication& operator=(const FakeApplication&) = delete;
+
     bool Active() const override { return active; }
     bool Terminated() const override { return terminated; }
     AnsiString ExeName() const override { return exeName; }
@@ -55,7 +99,7 @@ public:
         if (whileErrorShown)
             whileErrorShown();
     }
-    TClipboard& Clipboard() override { return clipboard; }
+    TClipboard& Clipboard() override { return clipboardInUse_; }
 
     bool active = true;
     bool terminated = false;
@@ -63,6 +107,9 @@ public:
     std::vector<AnsiString> shownErrors;
     std::function<void()> whileErrorShown;  // runs while the box would be open
     FakeClipboard clipboard;
+
+private:
+    TClipboard& clipboardInUse_;
 };
 
 class FakeTimer : public TTimer {};
@@ -70,9 +117,9 @@ class FakeButton : public TButton {};
 class FakeApplicationEvents : public TApplicationEvents {};
 
 // The form window with the seven components of the main form.
-class FakeFormWindow : public FormWindow {
+class FakeBuiltForm : public BuiltForm {
 public:
-    FakeFormWindow()
+    FakeBuiltForm()
     {
         components["Timer1"] = std::make_unique<FakeTimer>();
         components["ApplicationEvents1"] = std::make_unique<FakeApplicationEvents>();
@@ -93,12 +140,4 @@ public:
     std::map<std::string, std::unique_ptr<TComponent>> components;
     std::vector<std::string> moves;
     int closes = 0;
-};
-
-// The main form in its fake surroundings, as most form tests need it.
-struct FormFixture {
-    FakeDesktop desktop;
-    FakeApplication application;
-    FakeFormWindow window;
-    TFormVELTA form{window, application, desktop};
 };

@@ -1,0 +1,129 @@
+#include "support/win32/Clipboard.h"
+
+#include "support/win32/HostPrograms.h"
+#include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
+
+#include <cstring>
+
+namespace clipboard {
+namespace {
+
+HWND Owner()
+{
+    static HWND window = CreateWindowExA(0, "STATIC", "test clipboard owner", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    return window;
+}
+
+bool Open()
+{
+    return WaitFor([] { return OpenClipboard(Owner()) != FALSE; });
+}
+
+DWORD lastOwnChange = 0;
+
+// Closes the clipboard after a change of this side's own.
+void CloseChanged()
+{
+    CloseClipboard();
+    lastOwnChange = GetClipboardSequenceNumber();
+}
+
+void SetBitmap()
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    SetClipboardData(CF_BITMAP, bitmap);
+}
+
+}  // namespace
+
+void PutBitmap()
+{
+    if (!Open())
+        return;
+    EmptyClipboard();
+    SetBitmap();
+    CloseChanged();
+}
+
+void PutText(const std::string& text)
+{
+    if (!Open())
+        return;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseChanged();
+}
+
+void Empty()
+{
+    if (!Open())
+        return;
+    EmptyClipboard();
+    CloseChanged();
+}
+
+DWORD LastOwnChange() { return lastOwnChange; }
+int FormatCount() { return CountClipboardFormats(); }
+bool HasBitmap() { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }
+
+std::string TextBlock()
+{
+    if (!Open())
+        return "<clipboard locked>";
+    std::string bytes = "<no text>";
+    if (HANDLE block = GetClipboardData(CF_TEXT)) {
+        bytes.assign(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    return bytes;
+}
+
+std::string Text()
+{
+    const std::string block = TextBlock();
+    return block.substr(0, block.find('\0'));
+}
+
+std::string XText()
+{
+    // A folder of this process's own on the Unix side.
+    const std::string folder = "/tmp/velta-xclip-" + std::to_string(GetCurrentProcessId());
+    const std::string windowsFolder = WinePath(folder);
+    CreateDirectoryA(windowsFolder.c_str(), nullptr);
+    const bool ended = RunHostShell("xclip -o -selection clipboard > " + folder + "/out 2>" + folder + "/err");
+    const std::string text = FileBytes(windowsFolder + "\\out"), error = FileBytes(windowsFolder + "\\err");
+    for (const char* name : {"\\out", "\\err"})
+        DeleteFileA((windowsFolder + name).c_str());
+    RemoveDirectoryA(windowsFolder.c_str());
+    if (!ended)
+        return "<xclip: did not end>";
+    return error.empty() ? text : "<xclip: " + error + ">";
+}
+
+Lock::Lock(bool withBitmap)
+{
+    open_ = Open();
+    if (open_ && withBitmap) {
+        EmptyClipboard();
+        SetBitmap();
+    }
+}
+
+Lock::~Lock() { Release(); }
+
+void Lock::Release()
+{
+    if (open_)
+        CloseChanged();
+    open_ = false;
+}
+
+}  // namespace clipboard

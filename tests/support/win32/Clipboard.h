@@ -1,0 +1,43 @@
+#pragma once
+// The system clipboard as other programs use it, through a hidden window of
+// the test's own. Every opening that finds the clipboard held is tried
+// again, answering messages, for up to the patience.
+
+#include <windows.h>
+
+#include <string>
+
+namespace clipboard {
+
+void PutBitmap();
+void PutText(const std::string& text);
+void Empty();
+int FormatCount();
+bool HasBitmap();
+// The bytes of the CF_TEXT block, all of them (the text, its NUL and
+// anything after it); "<no text>" when there is none, "<clipboard locked>"
+// when the clipboard could not be opened.
+std::string TextBlock();
+// The text: the CF_TEXT block up to its first NUL.
+std::string Text();
+// The text of the X clipboard, read with xclip on the Unix side under Wine
+// (CP932 becomes UTF-8, CR LF becomes LF); "<xclip: ...>" when it failed.
+std::string XText();
+// The clipboard's sequence number right after this side's own last change:
+// a later number at a failure means that another program changed it since.
+DWORD LastOwnChange();
+
+// Holds the clipboard open for its lifetime, optionally with a bitmap set.
+class Lock {
+public:
+    explicit Lock(bool withBitmap);
+    ~Lock();
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    void Release();
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace clipboard

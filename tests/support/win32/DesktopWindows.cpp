@@ -1,0 +1,170 @@
+#include "support/win32/DesktopWindows.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, Patience, &result) && IsWindow(window)) {
+        printf("window %p (process %lu) did not answer message 0x%04X within %d s\n", static_cast<void*>(window),
+               ProcessOf(window), message, Patience / 1000);
+        fflush(stdout);
+    }
+    return static_cast<LRESULT>(result);
+}
+
+std::string ClassName(HWND window)
+{
+    char name[256];
+    const int length = GetClassNameA(window, name, sizeof name);
+    return std::string(name, length > 0 ? length : 0);
+}
+
+std::string Title(HWND window)
+{
+    char title[1024];
+    const int length = GetWindowTextA(window, title, sizeof title);
+    return std::string(title, length > 0 ? length : 0);
+}
+
+std::string WindowText(HWND window)
+{
+    const LRESULT length = Send(window, WM_GETTEXTLENGTH);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied = Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(copied));
+    return text;
+}
+
+RECT WindowRect(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT ClientRect(HWND window)
+{
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    return rect;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+testing::AssertionResult BringToFront(HWND window)
+{
+    if (!SetForegroundWindow(window))
+        return testing::AssertionFailure()
+               << "Windows refused to bring it to the front (SetForegroundWindow failed: the foreground rules)";
+    // Keys go to the focus of the window in front; until its thread has taken
+    // the activation and set the focus, they would reach no control.
+    if (!WaitFor([&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
+            return GetForegroundWindow() == window &&
+                   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+                   info.hwndActive == window && info.hwndFocus != nullptr;
+        }))
+        return testing::AssertionFailure() << "it was not in front with a focused control within " << Patience
+                                           << " ms";
+    return testing::AssertionSuccess();
+}
+
+DWORD ProcessOf(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    return processId;
+}
+
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> ChildWindows(HWND parent)
+{
+    std::vector<HWND> windows;
+    EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::vector<HWND> NotepadWindows()
+{
+    std::vector<HWND> windows;
+    for (HWND window : TopLevelWindows())
+        if (ClassName(window) == "Notepad")
+            windows.push_back(window);
+    return windows;
+}
+
+void CloseNotepads(const std::vector<HWND>& keep)
+{
+    // Waited for until each process has ended, not only its window: a
+    // Notepad that is still ending keeps the handles it was given, under Wine
+    // the test's own output among them (Velta passes on what it was given).
+    std::vector<HANDLE> processes;
+    for (HWND window : NotepadWindows()) {
+        if (std::find(keep.begin(), keep.end(), window) != keep.end())
+            continue;
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window)))
+            processes.push_back(process);
+        // Closed as the user closes it: killing the process in front would
+        // leave Wine's keyboard input going nowhere for seconds.
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    }
+    const auto ended = [&] {
+        return std::all_of(processes.begin(), processes.end(),
+                           [](HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; });
+    };
+    if (!WaitFor(ended, 3000))
+        for (HANDLE process : processes)
+            TerminateProcess(process, 0);
+    WaitFor(ended, 5000);
+    for (HANDLE process : processes)
+        CloseHandle(process);
+}
+
+TargetWindow::TargetWindow(const std::string& className, const std::string& title, Bounds bounds, Show show)
+    : className_(className)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className_.c_str();
+    RegisterClassA(&windowClass);  // fails harmlessly while another window of the class lives
+    window_ = CreateWindowExA(0, className_.c_str(), title.c_str(),
+                              WS_OVERLAPPEDWINDOW | (show == Shown ? WS_VISIBLE : 0), bounds.x, bounds.y,
+                              bounds.width, bounds.height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    PumpMessages();
+}
+
+TargetWindow::~TargetWindow()
+{
+    DestroyWindow(window_);
+    UnregisterClassA(className_.c_str(), GetModuleHandleA(nullptr));  // fails while another window of it lives
+    PumpMessages();
+}

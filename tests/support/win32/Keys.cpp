@@ -1,0 +1,89 @@
+#include "support/win32/Keys.h"
+
+#include "support/win32/HostPrograms.h"
+#include "support/win32/TestPlatform.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+WORD KeyCode(const std::string& name)
+{
+    static const struct {
+        const char* name;
+        WORD key;
+    } named[] = {
+        {"shift", VK_SHIFT}, {"alt", VK_MENU},    {"ctrl", VK_CONTROL}, {"Tab", VK_TAB}, {"Escape", VK_ESCAPE},
+        {"Return", VK_RETURN}, {"space", VK_SPACE}, {"F1", VK_F1},        {"F4", VK_F4},
+    };
+    for (const auto& n : named)
+        if (name == n.name)
+            return n.key;
+    return name.size() == 1 ? static_cast<WORD>(toupper(static_cast<unsigned char>(name[0]))) : 0;
+}
+
+void SendKey(WORD key, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void Press(const std::string& keys)
+{
+    std::vector<WORD> codes;
+    for (size_t at = 0; at <= keys.size();) {
+        const size_t plus = std::min(keys.find('+', at), keys.size());
+        codes.push_back(KeyCode(keys.substr(at, plus - at)));
+        at = plus + 1;
+    }
+    for (WORD key : codes)
+        SendKey(key, false);
+    for (auto key = codes.rbegin(); key != codes.rend(); ++key)
+        SendKey(*key, true);
+}
+
+void TypeCharacter(wchar_t character)
+{
+    INPUT input[2] = {};
+    for (INPUT& key : input) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wScan = character;
+        key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+HeldKey::HeldKey(const std::string& key) : key_(key)
+{
+    if (RunningUnderWine())
+        RunHostShell("xdotool keydown " + key_);
+    SendKey(KeyCode(key_), false);
+}
+
+HeldKey::~HeldKey()
+{
+    SendKey(KeyCode(key_), true);
+    if (RunningUnderWine())
+        RunHostShell("xdotool keyup " + key_);
+}
+
+void ReleaseModifiers()
+{
+    for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL})
+        SendKey(key, true);
+    // Shift is the one key held on the X side. A test stopped while it held
+    // Shift (at its time limit) leaves it down there, and Wine takes its key
+    // state back from the X server at the next focus change.
+    RunHostShell("xdotool keyup shift");
+}

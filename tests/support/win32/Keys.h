@@ -1,0 +1,34 @@
+#pragma once
+// The keyboard, as the user presses it: keys sent through SendInput to the
+// window in front.
+
+#include <string>
+
+// How long a key sent to the window in front may take to show its effect
+// before it is taken as lost.
+constexpr int KeyArrival = 10000;
+
+// Presses and releases keys together, by name: "c", "alt+c", "shift+F1", "Tab".
+void Press(const std::string& keys);
+// A character as an input method may type it: a Unicode key event, which an
+// 8-bit program receives as its code page 932 bytes.
+void TypeCharacter(wchar_t character);
+
+// A key held down for the object's lifetime; released however the test ends.
+// Under Wine pressed on both sides: in Wine's own key state, and on the X
+// server, because Wine brings its key state in line with the X server's
+// whenever a window takes the X input focus, which lets go of a key pressed
+// with SendInput alone.
+class HeldKey {
+public:
+    explicit HeldKey(const std::string& key);
+    ~HeldKey();
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    std::string key_;
+};
+
+// Lets go of Shift, Alt and Control in Wine, and of Shift on the X server too.
+void ReleaseModifiers();

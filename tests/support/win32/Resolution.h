@@ -1,0 +1,18 @@
+#pragma once
+// The resolution of the test desktop.
+
+#include <windows.h>
+
+// The system dpi of processes started from now on (LogPixels under
+// HKCU\Control Panel\Desktop); the earlier value is restored on destruction.
+class LogPixels {
+public:
+    explicit LogPixels(DWORD dpi);
+    ~LogPixels();
+    LogPixels(const LogPixels&) = delete;
+    LogPixels& operator=(const LogPixels&) = delete;
+
+private:
+    bool hadValue_ = false;
+    DWORD previous_ = 0;
+};
