@@ -64,8 +64,7 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
         return;
     }
     Front(b.Handle());
-    StartHostShell("timeout 20 xclip -quiet -selection clipboard -t image/bmp -i " + UnixPath(WriteBmp()) +
-              " >/dev/null 2>&1");
+    ASSERT_TRUE(clipboard::OfferBitmapFromX(UnixPath(WriteBmp()))) << "no offer from the X side reached Windows";
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "a BMP offered from the X side";
     EXPECT_TRUE(ClipboardBecomesEmpty());
     EXPECT_TRUE(PlaysBecome({SE0(), SE1(), SE1()}));

@@ -108,6 +108,18 @@ std::string XText()
     return error.empty() ? text : "<xclip: " + error + ">";
 }
 
+bool OfferBitmapFromX(const std::string& bmpUnixPath)
+{
+    const DWORD before = GetClipboardSequenceNumber();
+    for (int offer = 0; offer < 5; ++offer) {
+        RunHostShell("timeout 20 xclip -quiet -selection clipboard -t image/bmp -i " + bmpUnixPath +
+                     " >/dev/null 2>&1");
+        if (GetClipboardSequenceNumber() != before)
+            return true;
+    }
+    return false;
+}
+
 Lock::Lock(bool withBitmap)
 {
     open_ = Open();

@@ -23,6 +23,15 @@ std::string Text();
 // The text of the X clipboard, read with xclip on the Unix side under Wine
 // (CP932 becomes UTF-8, CR LF becomes LF); "<xclip: ...>" when it failed.
 std::string XText();
+// Offers a BMP file (a Unix path) on the X clipboard with xclip, as a
+// screenshot tool of the host does, and waits until xclip has lost the
+// selection again (once the Windows side has changed the clipboard, or
+// after 20 s). Wine's bridge takes the X selection after every change of
+// the Windows clipboard; when it takes it late, after xclip, for a change
+// made just before the offer, the offer is lost before the bridge has read
+// it, and nothing of it reaches Windows. Such an offer is made again:
+// false when none reached the Windows clipboard.
+bool OfferBitmapFromX(const std::string& bmpUnixPath);
 // The clipboard's sequence number right after this side's own last change:
 // a later number at a failure means that another program changed it since.
 DWORD LastOwnChange();
