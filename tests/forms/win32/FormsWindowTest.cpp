@@ -836,7 +836,11 @@ TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
              char bytes[2] = {};
              WideCharToMultiByte(CP_ACP, 0, &character, 1, bytes, 2, nullptr, nullptr);
              for (char byte : bytes) {
-                 const MSG msg{control, WM_SYSCHAR, static_cast<unsigned char>(byte), 1};
+                 MSG msg{};
+                 msg.hwnd = control;
+                 msg.message = WM_SYSCHAR;
+                 msg.wParam = static_cast<unsigned char>(byte);
+                 msg.lParam = 1;
                  EXPECT_FALSE(application.MainForm()->HandleKeyboard(msg)) << "left to the control";
              }
          }},
