@@ -116,6 +116,7 @@ bool OfferBitmapFromX(const std::string& bmpUnixPath)
                      " >/dev/null 2>&1");
         if (GetClipboardSequenceNumber() != before)
             return true;
+        Note("an offer from the X side was lost before Wine's bridge read it");
     }
     return false;
 }
