@@ -844,17 +844,7 @@ TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
                  EXPECT_FALSE(application.MainForm()->HandleKeyboard(msg)) << "left to the control";
              }
          }},
-        {"a Unicode key event",
-         [](HWND, wchar_t character) {
-             INPUT input[2] = {};
-             for (INPUT& key : input) {
-                 key.type = INPUT_KEYBOARD;
-                 key.ki.wScan = character;
-                 key.ki.dwFlags = KEYEVENTF_UNICODE;
-             }
-             input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-             SendInput(2, input, sizeof(INPUT));
-         }},
+        {"a Unicode key event", [](HWND, wchar_t character) { TypeCharacter(character); }},
     };
     std::vector<std::function<void()>> steps;
     for (const auto& way : ways) {
