@@ -94,8 +94,8 @@ std::string Text()
 
 std::string XText()
 {
-    // A folder of this process's own on the Unix side.
-    const std::string folder = "/tmp/velta-xclip-" + std::to_string(GetCurrentProcessId());
+    // A folder of this call's own on the Unix side.
+    const std::string folder = HostScratchName("xclip");
     const std::string windowsFolder = WinePath(folder);
     CreateDirectoryA(windowsFolder.c_str(), nullptr);
     const bool ended = RunHostShell("xclip -o -selection clipboard > " + folder + "/out 2>" + folder + "/err");

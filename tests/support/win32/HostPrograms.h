@@ -24,18 +24,22 @@ inline bool StartHostProgram(std::string commandLine)
                           &process) != FALSE;
 }
 
-// Runs a command of the host's shell (/bin/sh -c) and waits at most
-// timeoutMs for it; false when it did not end in time. A host program has
-// no handle to wait on, so the command marks its end with a file, named for
-// this call alone: process ids start afresh in every Wine server, so a test
-// of another prefix, or a command of an earlier test that outlived its wait,
-// may have had this process's id.
-inline bool RunHostShell(const std::string& command, int timeoutMs = Patience)
+// A name in the host's /tmp for this call alone: process ids start afresh in
+// every Wine server, so a test of another prefix, or a command of an earlier
+// test that outlived its wait, may have had this process's id.
+inline std::string HostScratchName(const std::string& kind)
 {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    const std::string marker = "/tmp/velta-test-" + std::to_string(GetCurrentProcessId()) + "-" +
-                               std::to_string(now.QuadPart) + ".done";
+    return "/tmp/velta-" + kind + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(now.QuadPart);
+}
+
+// Runs a command of the host's shell (/bin/sh -c) and waits at most
+// timeoutMs for it; false when it did not end in time. A host program has
+// no handle to wait on, so the command marks its end with a file of its own.
+inline bool RunHostShell(const std::string& command, int timeoutMs = Patience)
+{
+    const std::string marker = HostScratchName("test") + ".done";
     const std::string windowsMarker = WinePath(marker);
     DeleteFileA(windowsMarker.c_str());
     if (!StartHostProgram("/bin/sh -c \"" + command + "; touch " + marker + "\""))
