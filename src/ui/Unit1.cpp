@@ -60,11 +60,7 @@ void TFormVELTA::Timer1Timer(TObject*)
     if (!busy.Taken())
         return;
     try {
-        const HeldTriggers held = TriggersHeld(application_, desktop_, *CheckBox1, *CheckBox2);
-        for (int capture = 0; capture < held.Captures(); ++capture)
-            CaptureForegroundInto(*Memo1, desktop_);
-        if (held.print)
-            EmptyClipboardAfterPrintCapture(application_);
+        PollTriggers();
     } catch (...) {
         // Left to the framework, the box would open with the flag released,
         // and every tick in its modal loop would poll and open one more.
@@ -87,3 +83,15 @@ void TFormVELTA::ApplicationEvents1Message(TMsg& Msg, bool&)
     if (IsHelpKey(Msg, application_, desktop_))
         OpenHelp(application_, desktop_);
 }
+
+// The triggers, then a capture for each that holds, Shift first.
+void TFormVELTA::PollTriggers()
+{
+    const HeldTriggers held = TriggersHeld(application_, desktop_, *CheckBox1, *CheckBox2);
+    for (int capture = 0; capture < held.Captures(); ++capture)
+        CaptureForeground();
+    if (held.print)
+        EmptyClipboardAfterPrintCapture(application_);
+}
+
+void TFormVELTA::CaptureForeground() { CaptureForegroundInto(*Memo1, desktop_); }

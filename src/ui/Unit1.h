@@ -35,6 +35,9 @@ public:
     void ApplicationEvents1Message(TMsg& Msg, bool& Handled);
 
 private:
+    void PollTriggers();
+    void CaptureForeground();
+
     BuiltForm& window_;
     TApplication& application_;
     DesktopServices& desktop_;
