@@ -71,7 +71,12 @@ TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
 {
     ASSERT_TRUE(Launch());
     Front(velta->Window());
-    Press("shift+F1");
+    {
+        // Held on both sides, as a person holds it: Wine lets go of a Shift
+        // pressed with SendInput alone when its window takes the X focus.
+        HeldKey shift("shift");
+        Press("F1");
+    }
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "Shift+F1";
     velta.reset();
 
