@@ -1,6 +1,9 @@
 // The help text as Notepad shows it: code page 932 with CR LF, the program's
-// version on its first line, and lines broken only where Japanese allows.
+// version on its first line, lines broken only where Japanese allows, and
+// the advice a user needs when the Print trigger meets a busy clipboard or
+// Windows 11's Print Screen key.
 #include "shell/Version.h"
+#include "support/ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,21 @@ bool BreakAllowed(unsigned last, unsigned first)
     return IsClosing(last) || IsOpening(first) || (IsHiragana(last) && !IsHiragana(first));
 }
 
+// The lines from the first that holds `key` up to the next heading (■).
+std::string SectionFrom(const std::vector<std::string>& lines, const std::string& key)
+{
+    std::string section;
+    bool inside = false;
+    for (const std::string& line : lines) {
+        if (inside && line.compare(0, 2, "\x81\xA1") == 0)
+            break;
+        inside = inside || line.find(key) != std::string::npos;
+        if (inside)
+            section += line + "\n";
+    }
+    return section;
+}
+
 std::string::size_type Indent(const std::string& line) { return line.find_first_not_of(' '); }
 
 // A sentence goes on in the next line when both have the same indentation and
@@ -128,6 +146,30 @@ TEST(HelpTextTest, BreaksLinesOnlyBetweenPhrases)
         EXPECT_TRUE(BreakAllowed(last, first)) << "line " << i + 1 << " breaks inside a word:\n"
                                                << lines[i] << "\n"
                                                << lines[i + 1];
+    }
+}
+
+// The clipboard error's section gives the advice for each case: Copy, and
+// the Print trigger, which only switching it off silences; the Print Screen
+// key of Windows 11 opens a capture tool unless a setting is switched off.
+TEST(HelpTextTest, NamesThePrintTriggersClipboardErrorAndWindows11sPrintScreenKey)
+{
+    const std::string off = "\x83\x49\x83\x74";  // オフ
+    const struct {
+        const char* topic;
+        std::string key;
+        std::vector<std::string> phrases;
+    } topics[] = {
+        {"the clipboard error", ExpectedTexts::ErrorClipboardOpen, {"Copy", "[Print]", off}},
+        {"Windows 11's Print Screen key", "Windows 11", {"Print Screen", "Snipping Tool", off}},
+    };
+    const std::vector<std::string> lines = Lines(HelpFile());
+    for (const auto& t : topics) {
+        SCOPED_TRACE(t.topic);
+        const std::string section = SectionFrom(lines, t.key);
+        ASSERT_FALSE(section.empty()) << "no section on " << t.topic;
+        for (const std::string& phrase : t.phrases)
+            EXPECT_NE(section.find(phrase), std::string::npos) << "its section lacks the phrase " << phrase;
     }
 }
 
