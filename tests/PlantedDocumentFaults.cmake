@@ -1,0 +1,96 @@
+# Shows that Documents.cmake catches each kind of fault: in a copy of the
+# documents, one fault is planted at a time, and the check must fail naming
+# the document and the line; the unchanged copy, and a figure written "about"
+# that is off by less than a tenth, must pass.
+# Usage, from the project root:
+#   cmake -DSOURCE_DIR=. -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/planted -P tests/PlantedDocumentFaults.cmake
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+get_filename_component(WORK_DIR "${WORK_DIR}" ABSOLUTE)
+set(check "${CMAKE_CURRENT_LIST_DIR}/Documents.cmake")
+set(copy "${WORK_DIR}/documents")
+include(${SOURCE_DIR}/cmake/Version.cmake)
+velta_read_version(${SOURCE_DIR} version)
+
+function(run_check expect_failure planted)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWIN32_BUILD=${WIN32_BUILD}
+                            -DWORK_DIR=${WORK_DIR}/check -DDOCUMENTS_DIR=${copy} -P ${check}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT expect_failure AND NOT result EQUAL 0)
+        message(FATAL_ERROR "Failed, though right: ${planted}\n${output}")
+    endif()
+    if(expect_failure)
+        string(FIND "${output}" "${planted}" named)
+        if(result EQUAL 0 OR named EQUAL -1)
+            message(FATAL_ERROR "Not caught: ${planted}\n${output}")
+        endif()
+    endif()
+endfunction()
+
+# Replaces the first match of a pattern in a copied document, runs the check
+# and puts the document back; a fault must be named by its document and line.
+function(plant expect_failure document pattern replacement)
+    file(READ "${copy}/${document}" original)
+    string(REGEX MATCH "${pattern}" found "${original}")
+    if(NOT found)
+        message(FATAL_ERROR "${document} holds nothing like \"${pattern}\" to plant a fault in")
+    endif()
+    string(FIND "${original}" "${found}" at)
+    string(SUBSTRING "${original}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks line)
+    # The planted line, after the line breaks that the replacement begins with.
+    string(REGEX REPLACE "^\n+" "" unbroken "${replacement}")
+    string(LENGTH "${replacement}" leading)
+    string(LENGTH "${unbroken}" length)
+    math(EXPR line "${line} + 1 + ${leading} - ${length}")
+    string(LENGTH "${found}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${original}" ${after} -1 rest)
+    file(WRITE "${copy}/${document}" "${before}${replacement}${rest}")
+    run_check(${expect_failure} "${document}:${line}: ")
+    file(WRITE "${copy}/${document}" "${original}")
+endfunction()
+
+# The number of a size figure for a share (in percent) of a built file's
+# size, in a unit of so many bytes, with so many digits after the point,
+# moved by an offset in its last digit.
+function(figure_for file unit digits percent offset result)
+    file(SIZE "${file}" bytes)
+    string(REPEAT 0 ${digits} zeros)
+    math(EXPR number "(2 * ${bytes} * ${percent} * 1${zeros} / 100 + ${unit}) / (2 * ${unit}) + (${offset})")
+    if(digits GREATER 0)
+        math(EXPR whole "${number} / 1${zeros}")
+        math(EXPR part "${number} % 1${zeros} + 1${zeros}")
+        string(SUBSTRING "${part}" 1 -1 part)
+        set(number "${whole}.${part}")
+    endif()
+    set(${result} "${number}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(GLOB documents RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.md" "${SOURCE_DIR}/docs/*.md")
+foreach(document IN LISTS documents)
+    configure_file("${SOURCE_DIR}/${document}" "${copy}/${document}" COPYONLY)
+endforeach()
+run_check(FALSE "the unchanged documents")
+
+# A version typed by hand that was not changed with the program's.
+plant(TRUE README.md "velta-${version}-win32\\.zip" "velta-1.0.0.0-win32.zip")
+plant(TRUE CHANGELOG.md "\n## ${version}" "\n## 1.0.9.0")
+# velta.exe's size stale by one in its last digit, and over its limit.
+figure_for(${WIN32_BUILD}/velta.exe 1024 1 100 -1 stale)
+plant(TRUE docs/performance.md "on disk \\| [0-9.]+ KiB" "on disk | ${stale} KiB")
+plant(TRUE docs/performance.md "<= [0-9]+ KiB" "<= 100 KiB")
+# An "about" figure a fifth too large, or half the size, fails; a twentieth passes.
+set(kit ${WIN32_BUILD}/velta-${version}-windows-tests.zip)
+figure_for(${kit} 1000000 1 120 0 larger)
+plant(TRUE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${larger} MB")
+figure_for(${kit} 1000000 1 105 0 near)
+plant(FALSE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${near} MB")
+figure_for(${WORK_DIR}/check/release/velta-${version}-win32.zip 1024 0 50 0 half)
+plant(TRUE docs/release.md "-win32\\.zip` \\(about [0-9.]+ KiB" "-win32.zip` (about ${half} KiB")
+# A size that no file of the build stands behind.
+plant(TRUE docs/testing.md "\n## " "\nThe log takes 12 KiB.\n\n## ")
+file(REMOVE_RECURSE "${WORK_DIR}")
+message(STATUS "Each planted fault in the documents was caught")
