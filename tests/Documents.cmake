@@ -25,6 +25,7 @@ if(NOT DOCUMENTS_DIR)
     set(DOCUMENTS_DIR "${SOURCE_DIR}")
 endif()
 include(${SOURCE_DIR}/cmake/Version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SizeFigure.cmake)
 velta_read_version(${SOURCE_DIR} version)
 
 # Where a size stands: a document, the words just before the figure on its
@@ -148,13 +149,7 @@ endfunction()
 # A size in bytes written as the figure would give it, for the fault's message.
 function(written_as figure bytes result)
     parse_figure("${figure}")
-    math(EXPR rounded "(2 * ${bytes} * ${scale} + ${unit}) / (2 * ${unit})")
-    if(digits GREATER 0)
-        math(EXPR whole "${rounded} / ${scale}")
-        math(EXPR part "${rounded} % ${scale} + ${scale}")
-        string(SUBSTRING "${part}" 1 -1 part)
-        set(rounded "${whole}.${part}")
-    endif()
+    size_figure(${bytes} ${unit} ${digits} rounded)
     set(${result} "${rounded} ${unit_name} (${bytes} bytes)" PARENT_SCOPE)
 endfunction()
 

@@ -10,6 +10,7 @@ get_filename_component(WORK_DIR "${WORK_DIR}" ABSOLUTE)
 set(check "${CMAKE_CURRENT_LIST_DIR}/Documents.cmake")
 set(copy "${WORK_DIR}/documents")
 include(${SOURCE_DIR}/cmake/Version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SizeFigure.cmake)
 velta_read_version(${SOURCE_DIR} version)
 
 function(run_check expect_failure planted)
@@ -52,20 +53,15 @@ function(plant expect_failure document pattern replacement)
     file(WRITE "${copy}/${document}" "${original}")
 endfunction()
 
-# The number of a size figure for a share (in percent) of a built file's
-# size, in a unit of so many bytes, with so many digits after the point,
-# moved by an offset in its last digit.
-function(figure_for file unit digits percent offset result)
+# The number of a size figure for a built file's size changed by an
+# arithmetic expression (of "bytes"), in a unit of so many bytes with so many
+# digits after the point.
+function(figure_for file change unit digits result)
     file(SIZE "${file}" bytes)
-    string(REPEAT 0 ${digits} zeros)
-    math(EXPR number "(2 * ${bytes} * ${percent} * 1${zeros} / 100 + ${unit}) / (2 * ${unit}) + (${offset})")
-    if(digits GREATER 0)
-        math(EXPR whole "${number} / 1${zeros}")
-        math(EXPR part "${number} % 1${zeros} + 1${zeros}")
-        string(SUBSTRING "${part}" 1 -1 part)
-        set(number "${whole}.${part}")
-    endif()
-    set(${result} "${number}" PARENT_SCOPE)
+    string(REPLACE "bytes" "${bytes}" change "${change}")
+    math(EXPR changed "${change}")
+    size_figure(${changed} ${unit} ${digits} figure)
+    set(${result} "${figure}" PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -79,16 +75,18 @@ run_check(FALSE "the unchanged documents")
 plant(TRUE README.md "velta-${version}-win32\\.zip" "velta-1.0.0.0-win32.zip")
 plant(TRUE CHANGELOG.md "\n## ${version}" "\n## 1.0.9.0")
 # velta.exe's size stale by one in its last digit, and over its limit.
-figure_for(${WIN32_BUILD}/velta.exe 1024 1 100 -1 stale)
+# (A tenth of a KiB is 102.4 bytes.)
+figure_for(${WIN32_BUILD}/velta.exe "bytes - 103" 1024 1 stale)
 plant(TRUE docs/performance.md "on disk \\| [0-9.]+ KiB" "on disk | ${stale} KiB")
 plant(TRUE docs/performance.md "<= [0-9]+ KiB" "<= 100 KiB")
 # An "about" figure a fifth too large, or half the size, fails; a twentieth passes.
 set(kit ${WIN32_BUILD}/velta-${version}-windows-tests.zip)
-figure_for(${kit} 1000000 1 120 0 larger)
+figure_for(${kit} "bytes * 120 / 100" 1000000 1 larger)
 plant(TRUE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${larger} MB")
-figure_for(${kit} 1000000 1 105 0 near)
+figure_for(${kit} "bytes * 105 / 100" 1000000 1 near)
 plant(FALSE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${near} MB")
-figure_for(${WORK_DIR}/check/release/velta-${version}-win32.zip 1024 0 50 0 half)
+# The release that the check packed for the unchanged documents.
+figure_for(${WORK_DIR}/check/release/velta-${version}-win32.zip "bytes / 2" 1024 0 half)
 plant(TRUE docs/release.md "-win32\\.zip` \\(about [0-9.]+ KiB" "-win32.zip` (about ${half} KiB")
 # A size that no file of the build stands behind.
 plant(TRUE docs/testing.md "\n## " "\nThe log takes 12 KiB.\n\n## ")
