@@ -13,19 +13,11 @@ include(${SOURCE_DIR}/cmake/Version.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SizeFigure.cmake)
 velta_read_version(${SOURCE_DIR} version)
 
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
 function(run_check expect_failure planted)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWIN32_BUILD=${WIN32_BUILD}
-                            -DWORK_DIR=${WORK_DIR}/check -DDOCUMENTS_DIR=${copy} -P ${check}
-                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT expect_failure AND NOT result EQUAL 0)
-        message(FATAL_ERROR "Failed, though right: ${planted}\n${output}")
-    endif()
-    if(expect_failure)
-        string(FIND "${output}" "${planted}" named)
-        if(result EQUAL 0 OR named EQUAL -1)
-            message(FATAL_ERROR "Not caught: ${planted}\n${output}")
-        endif()
-    endif()
+    expect_check(${expect_failure} "${planted}"
+                 COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWIN32_BUILD=${WIN32_BUILD}
+                         -DWORK_DIR=${WORK_DIR}/check -DDOCUMENTS_DIR=${copy} -P ${check})
 endfunction()
 
 # Replaces the first match of a pattern in a copied document, runs the check
