@@ -32,23 +32,14 @@ set(plants
     "shell/win32/VeltaMain.cpp" "support/FakeDesktop.h"
     "Texts.h" "platform/DesktopTypes.h")
 
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
 function(check_rules expect_failure planted)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${copy} -P ${rules}
-                    RESULT_VARIABLE result ERROR_VARIABLE output)
-    if(NOT expect_failure AND NOT result EQUAL 0)
-        message(FATAL_ERROR "The unchanged tree breaks the rules:\n${output}")
-    endif()
-    if(expect_failure)
-        string(FIND "${output}" "${planted}" named)
-        if(result EQUAL 0 OR named EQUAL -1)
-            message(FATAL_ERROR "Not caught: ${planted}\n${output}")
-        endif()
-    endif()
+    expect_check(${expect_failure} "${planted}" COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${copy} -P ${rules})
 endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(COPY "${SOURCE_DIR}/" DESTINATION "${copy}")
-check_rules(FALSE "")
+check_rules(FALSE "the unchanged tree")
 set(count 0)
 while(plants)
     list(POP_FRONT plants file included)

@@ -1,0 +1,86 @@
+# Shows that Documents.cmake catches each kind of fault: in a copy of the
+# documents, one fault is planted at a time, and the check must fail naming
+# the document and the line; the unchanged copy, and a figure written "about"
+# that is off by less than a tenth, must pass.
+# Usage, from the project root:
+#   cmake -DSOURCE_DIR=. -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/planted -P tests/PlantedDocumentFaults.cmake
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+get_filename_component(WORK_DIR "${WORK_DIR}" ABSOLUTE)
+set(check "${CMAKE_CURRENT_LIST_DIR}/Documents.cmake")
+set(copy "${WORK_DIR}/documents")
+include(${SOURCE_DIR}/cmake/Version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SizeFigure.cmake)
+velta_read_version(${SOURCE_DIR} version)
+
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
+function(run_check expect_failure planted)
+    expect_check(${expect_failure} "${planted}"
+                 COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWIN32_BUILD=${WIN32_BUILD}
+                         -DWORK_DIR=${WORK_DIR}/check -DDOCUMENTS_DIR=${copy} -P ${check})
+endfunction()
+
+# Replaces the first match of a pattern in a copied document, runs the check
+# and puts the document back; a fault must be named by its document and line.
+function(plant expect_failure document pattern replacement)
+    file(READ "${copy}/${document}" original)
+    string(REGEX MATCH "${pattern}" found "${original}")
+    if(NOT found)
+        message(FATAL_ERROR "${document} holds nothing like \"${pattern}\" to plant a fault in")
+    endif()
+    string(FIND "${original}" "${found}" at)
+    string(SUBSTRING "${original}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks line)
+    # The planted line, after the line breaks that the replacement begins with.
+    string(REGEX REPLACE "^\n+" "" unbroken "${replacement}")
+    string(LENGTH "${replacement}" leading)
+    string(LENGTH "${unbroken}" length)
+    math(EXPR line "${line} + 1 + ${leading} - ${length}")
+    string(LENGTH "${found}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${original}" ${after} -1 rest)
+    file(WRITE "${copy}/${document}" "${before}${replacement}${rest}")
+    run_check(${expect_failure} "${document}:${line}: ")
+    file(WRITE "${copy}/${document}" "${original}")
+endfunction()
+
+# The number of a size figure for a built file's size changed by an
+# arithmetic expression (of "bytes"), in a unit of so many bytes with so many
+# digits after the point.
+function(figure_for file change unit digits result)
+    file(SIZE "${file}" bytes)
+    string(REPLACE "bytes" "${bytes}" change "${change}")
+    math(EXPR changed "${change}")
+    size_figure(${changed} ${unit} ${digits} figure)
+    set(${result} "${figure}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(GLOB documents RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.md" "${SOURCE_DIR}/docs/*.md")
+foreach(document IN LISTS documents)
+    configure_file("${SOURCE_DIR}/${document}" "${copy}/${document}" COPYONLY)
+endforeach()
+run_check(FALSE "the unchanged documents")
+
+# A version typed by hand that was not changed with the program's.
+plant(TRUE README.md "velta-${version}-win32\\.zip" "velta-1.0.0.0-win32.zip")
+plant(TRUE CHANGELOG.md "\n## ${version}" "\n## 1.0.9.0")
+# velta.exe's size stale by one in its last digit, and over its limit.
+# (A tenth of a KiB is 102.4 bytes.)
+figure_for(${WIN32_BUILD}/velta.exe "bytes - 103" 1024 1 stale)
+plant(TRUE docs/performance.md "on disk \\| [0-9.]+ KiB" "on disk | ${stale} KiB")
+plant(TRUE docs/performance.md "<= [0-9]+ KiB" "<= 100 KiB")
+# An "about" figure a fifth too large, or half the size, fails; a twentieth passes.
+set(kit ${WIN32_BUILD}/velta-${version}-windows-tests.zip)
+figure_for(${kit} "bytes * 120 / 100" 1000000 1 larger)
+plant(TRUE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${larger} MB")
+figure_for(${kit} "bytes * 105 / 100" 1000000 1 near)
+plant(FALSE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${near} MB")
+# The release that the check packed for the unchanged documents.
+figure_for(${WORK_DIR}/check/release/velta-${version}-win32.zip "bytes / 2" 1024 0 half)
+plant(TRUE docs/release.md "-win32\\.zip` \\(about [0-9.]+ KiB" "-win32.zip` (about ${half} KiB")
+# A size that no file of the build stands behind.
+plant(TRUE docs/testing.md "\n## " "\nThe log takes 12 KiB.\n\n## ")
+file(REMOVE_RECURSE "${WORK_DIR}")
+message(STATUS "Each planted fault in the documents was caught")
