@@ -15,13 +15,10 @@ trap 'rm -f "$started" "$VELTA_STEP_TIMES"' EXIT
 
 cpus=$(nproc)
 desktops=$(desktop_count "$cpus")
-# ctest's own time, without the making and removing of the desktops.
-run_ctest='. "$0/steps.sh"; jobs=$1; shift; began=$(date +%s); status=0
-    ctest --output-on-failure -j "$jobs" --resource-spec-file "$VELTA_DESKTOPS/desktops.json" "$@" || status=$?
-    note_time "running the tests" "$began"; exit "$status"'
+say "running the tests on $cpus CPUs, the Wine tests on $desktops desktops at once"
 status=0
 (cd "$root/build/native" && "$root/tools/with-desktops.sh" "$root/build/win32" "$desktops" \
-    sh -c "$run_ctest" "$root/tools" "$cpus" "$@") || status=$?
+    "$root/tools/ctest-on-desktops.sh" "$cpus" "$@") || status=$?
 if [ "$status" -ne 0 ]; then
     # Where to look: every test's output, and the desktop as each failed scenario left it.
     say "the log of every test of this run: $root/build/native/Testing/Temporary/LastTest.log"

@@ -22,20 +22,29 @@ here=$(cd "$(dirname "$0")" && pwd)
 desktops=$(mktemp -d "$(dirname "$build")/desktops.XXXXXX")
 servers=""
 
+# Ends a desktop's Wine servers and whatever its tests left running there.
+end_wine() {
+    for arch in win32 win64; do
+        VELTA_WINE_ARCH=$arch VELTA_WINE_PREFIXES="$1" "$here/wine-env.sh" "$build" wineserver -k \
+            >/dev/null 2>&1 || true
+    done
+}
+
 end_desktops() {
+    ending=""
     for desktop in "$desktops"/*/; do
         [ -d "$desktop" ] || continue
-        for arch in win32 win64; do
-            VELTA_WINE_ARCH=$arch VELTA_WINE_PREFIXES="$desktop" "$here/wine-env.sh" "$build" wineserver -k \
-                >/dev/null 2>&1 || true
-        done
-        if [ -d "$desktop/e2e-screenshots" ]; then
-            mkdir -p "$build/e2e-screenshots"
-            cp -r "$desktop/e2e-screenshots/." "$build/e2e-screenshots/"
-        fi
+        end_wine "$desktop" &
+        ending="$ending $!"
     done
+    [ -z "$ending" ] || wait $ending
     [ -z "$servers" ] || kill $servers 2>/dev/null || true
     [ -z "$servers" ] || wait $servers 2>/dev/null || true
+    for desktop in "$desktops"/*/; do
+        [ -d "$desktop/e2e-screenshots" ] || continue
+        mkdir -p "$build/e2e-screenshots"
+        cp -r "$desktop/e2e-screenshots/." "$build/e2e-screenshots/"
+    done
     rm -rf "$desktops"
 }
 trap end_desktops EXIT
@@ -54,12 +63,17 @@ start_display() {
 
 say "making $count test desktops (a display and copies of the Wine prefixes each)"
 began=$(date +%s)
+id=0
+while [ "$id" -lt "$count" ]; do
+    mkdir "$desktops/$id"
+    cp -a "$build/wine/prefix" "$build/wine/prefix64" "$desktops/$id/" &
+    id=$((id + 1))
+done
+wait
 slots=""
 id=0
 while [ "$id" -lt "$count" ]; do
     desktop="$desktops/$id"
-    mkdir "$desktop"
-    cp -a "$build/wine/prefix" "$build/wine/prefix64" "$desktop/"
     # The tree's files that name its scratch, naming the desktop's instead.
     while read -r file; do
         mkdir -p "$desktop/$(dirname "$file")"
