@@ -7,6 +7,7 @@
 # gathered into the tree.
 # Usage: desktops-test.sh SOURCE_DIR WORK_DIR
 set -eu
+unset VELTA_STEP_TIMES  # the test command's own summary
 tools=$1/tools
 work=$2
 build="$work/build/win32"

@@ -54,7 +54,7 @@ protected:
     {
         notepadsBefore_ = NotepadWindows();
         ASSERT_TRUE(notepadsBefore_.empty()) << "a Notepad was already open: close it and run the test again";
-        folder_ = ScratchBesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
+        folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
         // A run that was stopped half-way may have left the folder behind.
         ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) << folder_;
         exeName_ = folder_ + "\\velta.exe";
