@@ -28,8 +28,11 @@ step() {
     say "$what"
     log=$(mktemp "${TMPDIR:-/tmp}/velta-step.XXXXXX")
     began=$(date +%s)
-    status=0
-    "$@" >"$log" 2>&1 || status=$?
+    # Not "|| status=$?": that would switch -e off inside a function run as a step.
+    set +e
+    (set -e; "$@") >"$log" 2>&1
+    status=$?
+    set -e
     ended "$what" "$began" "$status" "$log"
 }
 

@@ -12,9 +12,17 @@ fail() { echo "FAILED: $*"; exit 1; }
 
 VELTA_STEP_TIMES="$work/times"
 export VELTA_STEP_TIMES
-status=0
-(. "$steps"; step "doing well" sh -c 'echo noise of a good step'; step "doing badly" sh -c 'echo what went wrong; exit 3'
-    step "never reached" true) 2>"$work/said" || status=$?
+# A step of several commands fails at the first that fails.
+badly() {
+    echo what went wrong
+    sh -c 'exit 3'
+    echo not after the failure
+}
+set +e  # as the tools run: not inside "||", where -e is off
+(set -e; . "$steps"; step "doing well" sh -c 'echo noise of a good step'; step "doing badly" badly
+    step "never reached" true) 2>"$work/said"
+status=$?
+set -e
 [ "$status" -eq 3 ] || fail "a failed step ends the tool with its exit code, not $status"
 expected="velta: doing well
 velta: doing badly
