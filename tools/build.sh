@@ -1,12 +1,23 @@
 #!/bin/sh
-# Builds both trees: build/native (portable core and its tests) and
-# build/win32 (velta.exe and the tests that run under Wine).
+# Builds both trees: build/win32 (velta.exe and the tests that run under
+# Wine) and build/native (portable core and its tests). With a target, only
+# that target of the Win32 tree (tools/run.sh builds velta alone).
+# Usage: tools/build.sh [WIN32_TARGET]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
-cmake -S "$root" -B "$root/build/win32" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$root/build/win32" -j "$jobs" >/dev/null
-cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug \
-    -DVELTA_WIN32_BUILD="$root/build/win32" >/dev/null
-cmake --build "$root/build/native" -j "$jobs" >/dev/null
+. "$root/tools/steps.sh"
+
+configure() {
+    tree=$1
+    shift
+    step "configuring build/$tree" cmake -S "$root" -B "$root/build/$tree" "$@"
+}
+
+configure win32 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+if [ $# -gt 0 ]; then
+    build_step "building $1 in build/win32" "$root/build/win32" "$1"
+    exit 0
+fi
+build_step "building build/win32" "$root/build/win32"
+configure native -DCMAKE_BUILD_TYPE=Debug -DVELTA_WIN32_BUILD="$root/build/win32"
+build_step "building build/native" "$root/build/native"

@@ -5,10 +5,11 @@
 # Windows), each with a virtual desktop, the MS Gothic face pinned to an
 # installed CJK font, Marlett for the caption buttons, and ALSA as the sound
 # driver.
-# Usage: prepare-wine.sh BUILD_DIR
+# Usage: prepare-wine.sh BUILD_DIR [win32|win64]   (both prefixes when none is named)
 set -eu
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/steps.sh"
 
 mkdir -p "$build/wine/locale"
 for locale in ja_JP en_US; do
@@ -39,11 +40,9 @@ REG
 # in_prefix ARCH COMMAND...: the command in the prefix of that architecture.
 in_prefix() { arch=$1; shift; VELTA_WINE_ARCH=$arch "$here/wine-env.sh" "$build" "$@"; }
 
-# prepare ARCH PREFIX: one prefix, unless its stamp says it is ready.
-prepare() {
-    [ -f "$2/ready" ] && return 0
+make_prefix() {
     rm -rf "$2"
-    in_prefix "$1" wineboot -i >/dev/null 2>&1
+    in_prefix "$1" wineboot -i
     in_prefix "$1" wineserver -w
     cp /usr/share/wine/fonts/marlett.ttf "$2/drive_c/windows/Fonts/" 2>/dev/null || true
     in_prefix "$1" wine regedit /S "$reg"
@@ -51,5 +50,10 @@ prepare() {
     touch "$2/ready"
 }
 
-prepare win32 "$build/wine/prefix"
-prepare win64 "$build/wine/prefix64"
+# prepare ARCH PREFIX: one prefix, unless its stamp says it is ready.
+prepare() {
+    [ -f "$2/ready" ] || step "preparing the $1 Wine prefix ($2)" make_prefix "$@"
+}
+
+[ "${2:-win32}" = win64 ] || prepare win32 "$build/wine/prefix"
+[ "${2:-win64}" = win32 ] || prepare win64 "$build/wine/prefix64"

@@ -10,8 +10,11 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "velta: or see a picture of it: tools/screenshot.sh /tmp/velta.png" >&2
     exit 1
 fi
-[ -x "$root/build/win32/velta.exe" ] || echo "velta: building velta.exe and its tests (a first build takes about a minute)" >&2
-"$root/tools/prepare.sh"
+# Only what Velta needs: velta.exe and the 32-bit prefix; the tests are
+# built by the commands that run them.
+"$root/tools/setup-host.sh"
+"$root/tools/build.sh" velta
+"$root/tools/prepare-wine.sh" "$root/build/win32" win32
 # Without a sound device, ALSA prints a screen of errors at every start:
 # Velta plays into ALSA's null device instead.
 if ! ls /dev/snd/pcmC* >/dev/null 2>&1 && [ -z "${PULSE_SERVER:-}" ] &&

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs the Wine tests again and again, each time as the first run on a fresh
-# clone meets them: fresh copies of the build tree's prepared Wine prefixes and
-# a headless display of its own. Optionally pinned to a few CPUs with busy
+# clone meets them: on fresh test desktops, as the test command makes them
+# (tools/with-desktops.sh: headless displays, fresh copies of the build
+# tree's prepared Wine prefixes), as many as the CPUs it runs on allow.
+# Optionally pinned to a few CPUs with busy
 # loops on the same CPUs, as on a small or loaded machine. Prints one line
 # per run, keeps the logs of failed runs and ends with "N passed, M failed".
 # Usage: tools/stress.sh RUNS [--cpus N|LIST] [--load K] [ctest arguments]
@@ -10,6 +12,7 @@
 #   without ctest arguments, every Wine test runs (-R '^win32\.')
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/tools/steps.sh"
 usage() { echo "usage: tools/stress.sh RUNS [--cpus N|LIST] [--load K] [ctest arguments]" >&2; exit 2; }
 [ $# -ge 1 ] || usage
 runs=$1
@@ -36,25 +39,14 @@ pin=""
 build="$root/build/win32"
 
 logs="$root/build/stress/$(date +%Y%m%d-%H%M%S)-$$"
-copy="$logs/wine"
 mkdir -p "$logs"
-jobs=$(nproc)
-
-# Ends the Wine servers of the copies and whatever a run left running in them.
-end_wine() {
-    [ -d "$copy" ] || return 0
-    for arch in win32 win64; do
-        VELTA_WINE_ARCH=$arch VELTA_WINE_PREFIXES="$copy" "$root/tools/wine-env.sh" "$build" wineserver -k \
-            >/dev/null 2>&1 || true
-    done
-}
+jobs=$($pin nproc)
+desktops=$(desktop_count "$jobs")
 
 busy=""
 stop() {
     [ -z "$busy" ] || kill $busy 2>/dev/null || true
     busy=""
-    end_wine
-    rm -rf "$copy"
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
@@ -65,20 +57,17 @@ while [ "$load" -gt "$i" ]; do
     busy="$busy $!"
     i=$((i + 1))
 done
-echo "CPUs: ${cpus:-all}; busy loops: $load; logs of failed runs go to $logs"
+echo "CPUs: ${cpus:-all}; busy loops: $load; $desktops desktops; logs of failed runs go to $logs"
 
 passed=0
 failed=0
 run=1
 while [ "$run" -le "$runs" ]; do
-    mkdir "$copy"
-    cp -a "$build/wine/prefix" "$build/wine/prefix64" "$copy/"
     find "$build/e2e-screenshots" -name 'failure-*.png' -delete 2>/dev/null || true
     out="$logs/run-$run.log"
     start=$(date +%s)
-    if (cd "$root/build/native" &&
-        VELTA_WINE_PREFIXES="$copy" $pin "$root/tools/with-display.sh" ctest --output-on-failure -j "$jobs" "$@") \
-        >"$out" 2>&1; then
+    if (cd "$root/build/native" && $pin "$root/tools/with-desktops.sh" "$build" "$desktops" \
+        "$root/tools/ctest-on-desktops.sh" "$jobs" "$@") >"$out" 2>&1; then
         passed=$((passed + 1))
         echo "run $run: passed in $(($(date +%s) - start)) s"
         rm -f "$out"
@@ -92,8 +81,6 @@ while [ "$run" -le "$runs" ]; do
         names=$(sed -n 's/^[[:space:]]*[0-9][0-9]* - \([^ ]*\).*/\1/p' "$kept/ctest.log" | paste -sd' ' -)
         echo "run $run: FAILED in $(($(date +%s) - start)) s: ${names:-see the log}; kept in $kept"
     fi
-    end_wine
-    rm -rf "$copy"
     run=$((run + 1))
 done
 rmdir "$logs" 2>/dev/null || true

@@ -7,11 +7,26 @@
 #   VELTA_WINE_PREFIXES=DIR  the prefixes in DIR instead of BUILD_DIR/wine
 #                            (prefix and prefix64, as prepare-wine.sh lays them out)
 #   VELTA_WINEDEBUG=CHANNELS Wine's traces, e.g. +pid,+timestamp,+clipboard
+# A test that ctest gave one of the desktops of tools/with-desktops.sh
+# (CTEST_RESOURCE_GROUP_0_DESKTOP, VELTA_DESKTOPS) runs on that desktop: its
+# display, its copies of the prefixes, its own folder for the tests' scratch
+# (VELTA_DESKTOP_DIR) and its own copy of a sound configuration of the tree.
 set -eu
 [ $# -ge 2 ] || { echo "usage: wine-env.sh BUILD_DIR COMMAND [ARGS...]" >&2; exit 2; }
 build=$1
 shift
 prefixes=${VELTA_WINE_PREFIXES:-$build/wine}
+if [ -n "${CTEST_RESOURCE_GROUP_0_DESKTOP:-}" ]; then
+    [ -n "${VELTA_DESKTOPS:-}" ] || { echo "wine-env.sh: a desktop without VELTA_DESKTOPS: run ctest through tools/test.sh" >&2; exit 2; }
+    id=${CTEST_RESOURCE_GROUP_0_DESKTOP#id:}
+    desktop=$VELTA_DESKTOPS/${id%%,*}
+    prefixes=$desktop
+    DISPLAY=$(cat "$desktop/display")
+    export DISPLAY VELTA_DESKTOP_DIR="$desktop" VELTA_BUILD_DIR="$build"
+    case ${ALSA_CONFIG_PATH:-} in
+    "$build"/*) export ALSA_CONFIG_PATH="$desktop/${ALSA_CONFIG_PATH#"$build"/}" ;;
+    esac
+fi
 case ${VELTA_WINE_ARCH:-win32} in
 win32) export WINEARCH=win32 WINEPREFIX="$prefixes/prefix" ;;
 win64) export WINEARCH=win64 WINEPREFIX="$prefixes/prefix64" ;;

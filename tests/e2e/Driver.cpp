@@ -79,14 +79,14 @@ std::string VeltaExe() { return BesideTestProgram(VELTA_EXE_RELATIVE); }
 std::string WorkDir()
 {
     static const std::string folder = [] {
-        const std::string path = BesideTestProgram(E2E_WORK_DIR_RELATIVE);
+        const std::string path = ScratchBesideTestProgram(E2E_WORK_DIR_RELATIVE);
         CreateDirectoryA(path.c_str(), nullptr);
         return path;
     }();
     return folder;
 }
 
-std::string ScreenshotDir() { return BesideTestProgram(E2E_SCREENSHOT_DIR_RELATIVE); }
+std::string ScreenshotDir() { return ScratchBesideTestProgram(E2E_SCREENSHOT_DIR_RELATIVE); }
 
 // Velta ------------------------------------------------------------------
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-std::string CapturePath() { return WinePath(VELTA_SOUND_CAPTURE); }
-std::string SoundFile(const char* name) { return std::string(VELTA_SOUND_DIR) + "/" + name; }
+std::string CapturePath() { return WinePath(OnThisDesktop(VELTA_SOUND_CAPTURE)); }
+std::string SoundFile(const char* name) { return OnThisDesktop(VELTA_SOUND_DIR) + "/" + name; }
 
 // Puts a configuration in the place of the one in force. ALSA reads it
 // again at its next opening of a device, so this running program switches.

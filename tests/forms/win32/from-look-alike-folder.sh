@@ -9,7 +9,7 @@ folder=$2
 look_alike=$3
 program=$4
 shift 4
-base=$(dirname "$program")/look-alike
+base=$(dirname "$program")/look-alike-$folder
 rm -rf "$base"
 trap 'rm -rf "$base"' EXIT
 mkdir -p "$base/$folder" "$base/$look_alike"

@@ -24,14 +24,14 @@ inline bool StartHostProgram(std::string commandLine)
                           &process) != FALSE;
 }
 
-// A name in the host's /tmp for this call alone: process ids start afresh in
-// every Wine server, so a test of another prefix, or a command of an earlier
-// test that outlived its wait, may have had this process's id.
+// A name in the host's scratch folder for this call alone: process ids start
+// afresh in every Wine server, so a test of another prefix, or a command of an
+// earlier test that outlived its wait, may have had this process's id.
 inline std::string HostScratchName(const std::string& kind)
 {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    return "/tmp/velta-" + kind + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(now.QuadPart);
+    return HostScratchFolder() + "/velta-" + kind + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(now.QuadPart);
 }
 
 // Runs a command of the host's shell (/bin/sh -c) and waits at most

@@ -86,6 +86,42 @@ std::string WinePath(const std::string& unixPath)
     return path;
 }
 
+namespace {
+
+const char* DesktopFolder()
+{
+    const char* folder = std::getenv("VELTA_DESKTOP_DIR");
+    return folder && *folder && !TestingAsWindows() ? folder : nullptr;
+}
+
+}  // namespace
+
+std::string OnThisDesktop(const std::string& unixPath)
+{
+    const char* desktop = DesktopFolder();
+    const char* build = std::getenv("VELTA_BUILD_DIR");
+    if (!desktop || !build || !*build)
+        return unixPath;
+    const std::string tree = std::string(build) + "/";
+    if (unixPath.compare(0, tree.size(), tree) != 0)
+        return unixPath;
+    return std::string(desktop) + "/" + unixPath.substr(tree.size());
+}
+
+std::string ScratchBesideTestProgram(const std::string& relativePath)
+{
+    const std::string path = BesideTestProgram(relativePath);
+    if (!DesktopFolder())
+        return path;
+    return WinePath(OnThisDesktop(UnixPath(path)));
+}
+
+std::string HostScratchFolder()
+{
+    const char* desktop = DesktopFolder();
+    return desktop ? desktop : "/tmp";
+}
+
 std::string FileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -30,5 +30,18 @@ std::string BesideTestProgram(const std::string& relativePath);
 std::string UnixPath(const std::string& windowsPath);
 // A Unix path as a Windows path under Wine, seen through Wine's drive Z:.
 std::string WinePath(const std::string& unixPath);
+// What a test names on the Unix side belongs to the desktop it runs on:
+// the test command runs the Wine tests on several desktops at once, each
+// with a folder of its own (VELTA_DESKTOP_DIR, VELTA_BUILD_DIR the Win32
+// build tree), so that no scratch folder, marker or sound file is shared
+// between two tests running at once. A path of the build tree becomes the
+// same path in the desktop's folder; outside the build tree, without a
+// desktop, and when testing as Windows, a path stays as it is.
+std::string OnThisDesktop(const std::string& unixPath);
+// BesideTestProgram for a scratch folder: on this desktop, as above.
+std::string ScratchBesideTestProgram(const std::string& relativePath);
+// The host's folder for scratch named for one call: the desktop's folder,
+// or /tmp without one.
+std::string HostScratchFolder();
 // The bytes of a file, all of them; empty when it cannot be read.
 std::string FileBytes(const std::string& path);

@@ -1,9 +1,13 @@
 // Starting a program of the host under Wine must leave the test's own
-// handles alone, whatever Wine hands back for it.
+// handles alone, whatever Wine hands back for it; what a test names on the
+// host's side belongs to the desktop it runs on.
 #include "support/win32/HostPrograms.h"
 #include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -30,6 +34,54 @@ TEST(HostProgram, StartingOneClosesNoHandleOfTheTest)
     ASSERT_TRUE(StartHostProgram("/bin/true"));
     EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the event's handle was closed";
     CloseHandle(event);
+}
+
+// An environment variable of the C run-time's own (std::getenv reads it),
+// given back as it was at the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        const char* before = std::getenv(name);
+        hadValue_ = before != nullptr;
+        before_ = before ? before : "";
+        _putenv_s(name, value);
+    }
+    ~ScopedVariable() { _putenv_s(name_, hadValue_ ? before_.c_str() : ""); }
+
+private:
+    const char* name_;
+    bool hadValue_;
+    std::string before_;
+};
+
+TEST(HostScratch, PathsOfTheBuildTreeMoveToTheDesktopsOwnFolder)
+{
+    if (!RunningUnderWine())
+        GTEST_SKIP() << "desktops of the test command exist only under Wine";
+    struct Case {
+        const char* desktop;
+        const char* asWindows;
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/d/3", "0", "/b/win32/e2e/sound/play", "/d/3/e2e/sound/play"},
+        {"/d/3", "0", "/b/win32/tests/shell/sound", "/d/3/tests/shell/sound"},
+        {"/d/3", "0", "/b/win32x/e2e", "/b/win32x/e2e"},  // another folder, not inside the tree
+        {"/d/3", "0", "/tmp/velta", "/tmp/velta"},
+        {"", "0", "/b/win32/e2e", "/b/win32/e2e"},   // no desktop: the tree's own
+        {"/d/3", "1", "/b/win32/e2e", "/b/win32/e2e"},  // testing as Windows: the kit's own folders
+    };
+    ScopedVariable build("VELTA_BUILD_DIR", "/b/win32");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.path) + " on desktop '" + row.desktop + "', as Windows " + row.asWindows);
+        ScopedVariable desktop("VELTA_DESKTOP_DIR", row.desktop);
+        ScopedVariable asWindows("VELTA_TEST_AS_WINDOWS", row.asWindows);
+        EXPECT_EQ(OnThisDesktop(row.path), row.expected);
+        const bool onDesktop = *row.desktop && row.asWindows[0] == '0';
+        EXPECT_EQ(HostScratchFolder(), onDesktop ? row.desktop : "/tmp");
+        EXPECT_EQ(HostScratchName("test").rfind(HostScratchFolder() + "/velta-test-", 0), 0u) << HostScratchName("test");
+    }
 }
 
 }  // namespace
