@@ -28,6 +28,36 @@ void UseSoundConfiguration(const char* name)
     ASSERT_TRUE(MoveFileExA(next.c_str(), WinePath(SoundFile("asound.conf")).c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
+// Plays a wave of this program through the system's own winmm, on a thread,
+// as the sound call does, but without its bound.
+DWORD WINAPI PlayWithoutBound(void* name)
+{
+    HMODULE winmm = LoadLibraryExA((Win32DesktopServices().GetSystemDirectoryA() + "\\winmm.dll").c_str(), nullptr,
+                                   LOAD_WITH_ALTERED_SEARCH_PATH);
+    const auto play = reinterpret_cast<decltype(&PlaySoundA)>(
+        reinterpret_cast<void*>(winmm ? GetProcAddress(winmm, "PlaySoundA") : nullptr));
+    return play && play(static_cast<const char*>(name), GetModuleHandleA(nullptr), SND_RESOURCE) ? 0 : 1;
+}
+
+// A process's first sound starts the sound system (in a fresh prefix it
+// first writes the devices' registry keys), which on a loaded machine takes
+// longer than a sound's bound: that first sound would end long after its
+// call, and the calls until then would be left out. Started ahead of the
+// tests that time sounds, a start-up that is slow is waited for, and one
+// that never ends is told as such. (Not for the test of which winmm is
+// loaded, which must be the first to load one.)
+void StartTheSoundSystem()
+{
+    static bool started = false;
+    if (started)
+        return;
+    HANDLE first = CreateThread(nullptr, 0, PlayWithoutBound, const_cast<char*>(Texts::SoundStart), 0, nullptr);
+    ASSERT_NE(first, nullptr);
+    started = WaitForSingleObject(first, Patience) == WAIT_OBJECT_0;
+    CloseHandle(first);
+    ASSERT_TRUE(started) << "the first sound of the process never ended";
+}
+
 // Every test starts and ends with the device that works.
 struct Win32Sound : testing::Test {
     void SetUp() override
@@ -42,6 +72,7 @@ TEST_F(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
 {
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("the sound output, captured through the ALSA file device");
+    StartTheSoundSystem();
     for (const char* name : {Texts::SoundStart, Texts::SoundChange}) {
         SCOPED_TRACE(name);
         const std::string samples = sound::WaveSamples(nullptr, name);
@@ -66,6 +97,7 @@ TEST_F(Win32Sound, SoundDeviceThatBlocksHoldsTheCallerForAboutASecondOnly)
 {
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("a sound device that blocks, made with ALSA and a FIFO");
+    StartTheSoundSystem();
     const std::string samples = sound::WaveSamples(nullptr, Texts::SoundChange);
     ASSERT_FALSE(samples.empty());
     const std::string fifo = SoundFile("blocking.fifo");

@@ -32,12 +32,18 @@
 namespace {
 
 // Steps taken one after another from inside the application's message loop
-// (also from inside a modal box's loop); after the last the loop ends.
+// (also from inside a modal box's loop), at least StepMs apart, so that the
+// form's shorter timer ticks between two steps; after the last the loop ends.
 std::vector<std::function<void()>> scriptSteps;
 std::size_t nextStep = 0;
+UINT_PTR stepTimer = 0;
+constexpr UINT StepMs = 80;
 
 void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
 {
+    // A timer keeps its schedule: after a late tick (a loaded machine, a step
+    // that took long) the next would come at once. Set again, it counts anew.
+    SetTimer(nullptr, stepTimer, StepMs, TakeStep);
     if (nextStep < scriptSteps.size())
         scriptSteps[nextStep++]();
     else
@@ -48,9 +54,9 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
 {
     scriptSteps = std::move(steps);
     nextStep = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 80, TakeStep);
+    stepTimer = SetTimer(nullptr, 0, StepMs, TakeStep);
     application.Run();
-    KillTimer(nullptr, timer);
+    KillTimer(nullptr, stepTimer);
     EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
 }
 
@@ -903,9 +909,9 @@ TEST_F(FormsWindowTest, DestroyingTheMainFormEndsTheLoop)
     const HWND form = Form();
     scriptSteps = {[&] { DestroyWindow(form); }, [] { ADD_FAILURE() << "the loop went on without its form"; }};
     nextStep = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 80, TakeStep);
+    stepTimer = SetTimer(nullptr, 0, StepMs, TakeStep);
     application.Run();
-    KillTimer(nullptr, timer);
+    KillTimer(nullptr, stepTimer);
     EXPECT_EQ(nextStep, 1u);
 }
 
