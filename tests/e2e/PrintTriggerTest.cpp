@@ -46,9 +46,9 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
     velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("on the clipboard when leaving Velta");
-    Front(a.Handle());
+    ASSERT_TRUE(Front(a.Handle()));
     EXPECT_TRUE(ClipboardBecomesEmpty()) << "leaving Velta with CheckBox2 on";
     EXPECT_EQ(velta->MemoText(), "") << "leaving Velta captures nothing";
 
@@ -63,7 +63,7 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
         SkipCheck(NeedsUnixSide("a BMP offered from the X side with xclip"));
         return;
     }
-    Front(b.Handle());
+    ASSERT_TRUE(Front(b.Handle()));
     ASSERT_TRUE(clipboard::OfferBitmapFromX(UnixPath(WriteBmp()))) << "no offer from the X side reached Windows";
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "a BMP offered from the X side";
     EXPECT_TRUE(ClipboardBecomesEmpty());
@@ -76,7 +76,7 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     ASSERT_FALSE(velta->Checked(velta->CheckBox2()));
     clipboard::PutText("kept");
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
-    Front(a.Handle());
+    ASSERT_TRUE(Front(a.Handle()));
     clipboard::PutBitmap();
     {
         // A Shift capture shows that polls ran while the bitmap waited.
@@ -86,9 +86,9 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     EXPECT_TRUE(clipboard::HasBitmap());
 
     clipboard::PutText("kept");
-    Front(velta->Window());
-    Front(a.Handle());
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(Front(velta->Window()));
     // Posted notices are taken before input: once the Tab is handled, so is
     // the loss of activation.
     ASSERT_TRUE(TabTo(velta->CheckBox2()));
@@ -101,9 +101,9 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("emptied when Velta loses activation");
-    Front(a.Handle());
+    ASSERT_TRUE(Front(a.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
 
     clipboard::Lock lock(true);  // a bitmap waits on a clipboard held open
@@ -124,14 +124,14 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     // The closed box hands the activation back to Velta; let that settle
     // before another program comes in front: a focus move by Tab is handled
     // after it.
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     const bool onCheckBox1 = FocusOf(velta->Window()) == velta->CheckBox1();
     ASSERT_TRUE(TabTo(onCheckBox1 ? velta->CheckBox2() : velta->CheckBox1()));
 
     // A text on the clipboard shows when Velta has taken its loss of
     // activation (which empties the clipboard) before the bitmap comes.
     clipboard::PutText("emptied when Velta loses activation");
-    Front(b.Handle());
+    ASSERT_TRUE(Front(b.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
     clipboard::PutBitmap();
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "polling goes on after the box";
@@ -157,9 +157,9 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
         TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
-        Front(velta->Window());
+        ASSERT_TRUE(Front(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
-        Front(a.Handle());
+        ASSERT_TRUE(Front(a.Handle()));
         ASSERT_TRUE(ClipboardBecomesEmpty());
 
         clipboard::Lock lock(true);
@@ -190,16 +190,17 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
         TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
-        Front(velta->Window());
+        ASSERT_TRUE(Front(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
         if (b.bitmap) {
             // Another program in front already: the poll meets the held clipboard.
-            Front(a.Handle());
+            ASSERT_TRUE(Front(a.Handle()));
             ASSERT_TRUE(ClipboardBecomesEmpty());
         }
         clipboard::Lock lock(b.bitmap);
-        if (!b.bitmap)
-            Front(a.Handle());  // the loss of activation meets the held clipboard
+        if (!b.bitmap) {
+            ASSERT_TRUE(Front(a.Handle()));  // the loss of activation meets the held clipboard
+        }
         ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
         EXPECT_EQ(velta->MemoText(), b.bitmap ? ExpectedReport(a.Handle()) : "") << "the box is the one of " << b.name;
         const HWND box = velta->DialogBoxes().front();
@@ -207,8 +208,8 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         // would undo a switch made meanwhile.
         ASSERT_TRUE(WaitFor([&] { return IsChild(box, FocusOf(box)); })) << "the box did not take the focus";
         for (int i = 0; i < 4; ++i) {
-            Front(a.Handle());
-            Front(box);
+            ASSERT_TRUE(Front(a.Handle()));
+            ASSERT_TRUE(Front(box));
         }
         EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000)) << "exactly one box";
         PostMessageA(box, WM_COMMAND, IDOK, 0);

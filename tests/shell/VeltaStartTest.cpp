@@ -24,14 +24,17 @@ DWORD SecondStart() { return ChildProcess(VeltaCommand()).WaitForExit(10000); }
 class Velta {
 public:
     // Starts velta.exe with a show state; waits until its main window exists.
+    // Only this process's window is taken: a Velta of the person's own,
+    // running beside the test, is never looked at nor closed.
     explicit Velta(WORD showState) : process_(VeltaCommand(), showState)
     {
         WaitFor(
             [this] {
-                HWND found = FindWindowA("TFormVELTA", nullptr);
-                if (found && GetWindow(found, GW_OWNER) &&
-                    (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
-                    window_ = found;
+                for (HWND found : TopLevelWindows())
+                    if (ProcessOf(found) == process_.Id() && ClassName(found) == "TFormVELTA" &&
+                        GetWindow(found, GW_OWNER) &&
+                        (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
+                        window_ = found;
                 return window_ || !process_.Running();
             },
             5000);
