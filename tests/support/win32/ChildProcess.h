@@ -19,7 +19,9 @@ inline HANDLE TestJob()
     static HANDLE job = [] {
         HANDLE created = CreateJobObjectA(nullptr, nullptr);
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        // Breaking away is allowed only for a program started so on purpose:
+        // a test's stand-in for a program of the person's own.
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_BREAKAWAY_OK;
         SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits, sizeof limits);
         // The programs that the code under test starts itself (the help's
         // Notepad) come into the job with the test program.
@@ -55,8 +57,10 @@ inline bool InTestJob(DWORD processId)
 class ChildProcess {
 public:
     // Starts the command line; with a show state, as a shortcut that names
-    // one starts the program (STARTF_USESHOWWINDOW).
-    explicit ChildProcess(std::string commandLine, int showState = -1)
+    // one starts the program (STARTF_USESHOWWINDOW). Outside the job it
+    // stands for a program of the person's own, which the test must leave be.
+    enum Job { InTheTestJob, OutsideTheTestJob };
+    explicit ChildProcess(std::string commandLine, int showState = -1, Job job = InTheTestJob)
     {
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
@@ -64,12 +68,14 @@ public:
             startup.dwFlags = STARTF_USESHOWWINDOW;
             startup.wShowWindow = static_cast<WORD>(showState);
         }
-        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
-                            &startup, &process_)) {
+        const DWORD flags = CREATE_SUSPENDED | (job == OutsideTheTestJob ? CREATE_BREAKAWAY_FROM_JOB : 0);
+        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup,
+                            &process_)) {
             process_ = {};
             return;
         }
-        AssignProcessToJobObject(TestJob(), process_.hProcess);
+        if (job == InTheTestJob)
+            AssignProcessToJobObject(TestJob(), process_.hProcess);
         ResumeThread(process_.hThread);
     }
     ~ChildProcess()
