@@ -30,6 +30,12 @@ std::string WriteBmp()
     return path;
 }
 
+// The target windows are made before Velta starts: a window shown later
+// would take the front from Velta, whose posted notice of that loss of
+// activation (with CheckBox2 on, an emptying of the clipboard) may be taken
+// only after the scenario has put its own text there, under load even after
+// the scenario's own switch, so that the emptying the scenario waits for is
+// the earlier one and the later one meets the clipboard it holds.
 class PrintTrigger : public Scenario {
 protected:
     testing::AssertionResult ClipboardBecomesEmpty()
@@ -42,10 +48,10 @@ protected:
 
 TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 {
-    ASSERT_TRUE(Launch());
-    velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
+    ASSERT_TRUE(Launch());
+    velta->SetChecked(velta->CheckBox2(), true);
     ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("on the clipboard when leaving Velta");
     ASSERT_TRUE(Front(a.Handle()));
@@ -72,10 +78,10 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 
 TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
 {
+    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     ASSERT_TRUE(Launch());
     ASSERT_FALSE(velta->Checked(velta->CheckBox2()));
     clipboard::PutText("kept");
-    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     ASSERT_TRUE(Front(a.Handle()));
     clipboard::PutBitmap();
     {
@@ -97,10 +103,10 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
 
 TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
 {
-    ASSERT_TRUE(Launch());
-    velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
+    ASSERT_TRUE(Launch());
+    velta->SetChecked(velta->CheckBox2(), true);
     ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("emptied when Velta loses activation");
     ASSERT_TRUE(Front(a.Handle()));
@@ -154,9 +160,9 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
     };
     for (const auto& c : closes) {
         SCOPED_TRACE(c.name);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Front(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
         ASSERT_TRUE(Front(a.Handle()));
@@ -164,8 +170,14 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
 
         clipboard::Lock lock(true);
         ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle()))) << "the poll captured, and now waits for the clipboard";
+        const DWORD seen = GetTickCount();
         PostMessageA(velta->Window(), c.message, c.command, 0);
-        EXPECT_EQ(velta->WaitForExit(1500), 0u) << "Velta ended within about a second, while the clipboard was held";
+        const DWORD posted = GetTickCount();
+        const DWORD code = velta->WaitForExit(1500);
+        EXPECT_EQ(code, 0u) << "Velta ended within about a second, while the clipboard was held; the close was posted "
+                            << posted - seen << " ms after the capture was seen, Velta was still running "
+                            << GetTickCount() - posted << " ms after it, with " << velta->DialogBoxes().size()
+                            << " error box(es) open";
         lock.Release();
         EXPECT_TRUE(clipboard::HasBitmap()) << "the bitmap is still on the clipboard";
         velta.reset();
@@ -187,9 +199,9 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.name);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Front(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
         if (b.bitmap) {

@@ -76,6 +76,32 @@ TEST(VeltaStartTest, NormalStartShowsTheFormAtSixteenAndEndsWithZero)
     EXPECT_EQ(velta.Close(), 0u);
 }
 
+// A window of Velta's class that the test did not start (a Velta of the
+// person's own, here one owned by a minimised window, as Velta's form is) is
+// never taken for the one started, nor closed.
+TEST(VeltaStartTest, AVeltaWindowOfAnotherProgramIsLeftAlone)
+{
+    TargetWindow owner("VeltaTestOwner", "owner", {0, 0, 100, 100}, TargetWindow::Shown);
+    ShowWindow(owner.Handle(), SW_MINIMIZE);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TFormVELTA";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    const HWND others = CreateWindowExA(WS_EX_TOPMOST, "TFormVELTA", "Velta", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                        400, 200, 100, owner.Handle(), nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(others, nullptr);
+    {
+        Velta velta(SW_SHOWNORMAL);
+        ASSERT_NE(velta.Window(), nullptr);
+        EXPECT_NE(velta.Window(), others);
+        EXPECT_EQ(velta.Close(), 0u);
+    }
+    EXPECT_TRUE(IsWindow(others)) << "the other program's Velta window was closed";
+    DestroyWindow(others);
+    UnregisterClassA("TFormVELTA", windowClass.hInstance);
+}
+
 TEST(VeltaStartTest, MaximisedStartMaximisesTheFormDespiteItsMissingMaximiseBox)
 {
     Velta velta(SW_SHOWMAXIMIZED);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The test program joins its job before any test runs, so that whatever the
+// code under test starts (the help's Notepad) is in it from its start.
+const HANDLE testJobJoined = TestJob();
+
 BOOL CALLBACK Collect(HWND window, LPARAM windows)
 {
     reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
