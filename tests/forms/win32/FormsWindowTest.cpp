@@ -41,13 +41,22 @@ constexpr UINT StepMs = 80;
 
 void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
 {
-    // A timer keeps its schedule: after a late tick (a loaded machine, a step
-    // that took long) the next would come at once. Set again, it counts anew.
-    SetTimer(nullptr, stepTimer, StepMs, TakeStep);
-    if (nextStep < scriptSteps.size())
+    // A step that waits answers messages, this timer's among them: the next
+    // step comes only once it has returned.
+    static bool inStep = false;
+    if (inStep)
+        return;
+    if (nextStep < scriptSteps.size() && !testing::Test::HasFatalFailure()) {
+        inStep = true;
         scriptSteps[nextStep++]();
-    else
+        inStep = false;
+        // A timer keeps its schedule: after a late tick (a loaded machine, a
+        // step that took long) the next would come at once. Set again once
+        // the step is done, it counts anew, and the form's timer ticks between.
+        SetTimer(nullptr, stepTimer, StepMs, TakeStep);
+    } else {
         PostQuitMessage(0);
+    }
 }
 
 void RunScript(FormsApplication& application, std::vector<std::function<void()>> steps)
@@ -57,7 +66,9 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     stepTimer = SetTimer(nullptr, 0, StepMs, TakeStep);
     application.Run();
     KillTimer(nullptr, stepTimer);
-    EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+    if (!testing::Test::HasFatalFailure()) {
+        EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+    }
 }
 
 struct ProbeForm {
@@ -938,6 +949,11 @@ private:
 // controls' next paint, text and background alike.
 TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
 {
+    // Under Wine the change stays in this process; on Windows it would
+    // change every program's colours until undone, or for good if the test
+    // were stopped in between.
+    if (!RunningUnderWine())
+        GTEST_SKIP() << "changes the colours of every program on Windows (SetSysColors is system-wide there)";
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     struct Painted {
