@@ -1,7 +1,7 @@
 // Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
 #include "Scenario.h"
 #include "support/win32/TestPlatform.h"
-#include "support/XText.h"
+#include "support/win32/XText.h"
 
 namespace e2e {
 namespace {

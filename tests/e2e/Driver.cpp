@@ -90,7 +90,7 @@ std::string ScreenshotDir() { return ScratchBesideTestProgram(E2E_SCREENSHOT_DIR
 
 // Velta ------------------------------------------------------------------
 
-VeltaProcess::VeltaProcess(const std::string& exe) : process_("\"" + exe + "\"")
+VeltaProcess::VeltaProcess(const std::string& exe, int showState) : process_("\"" + exe + "\"", showState)
 {
     PassTheFrontOn(process_.Id());
 }
@@ -110,7 +110,9 @@ HWND VeltaProcess::WaitForWindow(int timeoutMs)
     WaitFor(
         [&] {
             for (HWND w : TopLevelWindows()) {
-                if (ProcessOf(w) == process_.Id() && IsWindowVisible(w) && ClassName(w) == "TFormVELTA") {
+                const HWND owner = GetWindow(w, GW_OWNER);
+                if (ProcessOf(w) == process_.Id() && ClassName(w) == "TFormVELTA" && owner &&
+                    (IsWindowVisible(w) || IsIconic(owner))) {
                     window_ = w;
                     return true;
                 }
@@ -118,7 +120,15 @@ HWND VeltaProcess::WaitForWindow(int timeoutMs)
             return !Running();
         },
         timeoutMs);
+    if (window_)
+        process_.WaitUntilIdle(timeoutMs);
     return window_;
+}
+
+DWORD VeltaProcess::Close()
+{
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    return WaitForExit();
 }
 
 HWND VeltaProcess::Child(const char* caption) const

@@ -47,17 +47,23 @@ std::string ScreenshotDir();  // screenshots kept with the test output
 // it ends.
 class VeltaProcess {
 public:
-    explicit VeltaProcess(const std::string& exe = VeltaExe());
+    // With a show state, as a shortcut that names one starts it.
+    explicit VeltaProcess(const std::string& exe = VeltaExe(), int showState = -1);
     ~VeltaProcess();
     VeltaProcess(const VeltaProcess&) = delete;
     VeltaProcess& operator=(const VeltaProcess&) = delete;
 
-    // Waits for the shown main window (class TFormVELTA) of this process.
+    // Waits for the main window (class TFormVELTA, owned by the application
+    // window) of this process, shown or, after a minimised start, hidden
+    // behind its minimised application window; then for Velta to have taken
+    // its start-up messages, so that its first show has settled.
     HWND WaitForWindow(int timeoutMs = Patience);
     HWND Window() const { return window_; }
     // Exit code once the process has ended within `timeoutMs`, else STILL_ACTIVE.
     DWORD WaitForExit(int timeoutMs = Patience) { return process_.WaitForExit(timeoutMs); }
     bool Running() const { return process_.Running(); }
+    // Closes the main form as the user does; the exit code, as WaitForExit.
+    DWORD Close();
 
     // Controls of the main window, found by caption (the memo by its class).
     HWND CheckBox1() const { return Child(ExpectedTexts::CaptionShiftTrigger); }

@@ -45,8 +45,8 @@ protected:
     testing::AssertionResult ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
                                                   int timeoutMs = Patience);
 
-    std::string SE0() const { return sound::WaveSamples(VeltaExe(), "SE0"); }
-    std::string SE1() const { return sound::WaveSamples(VeltaExe(), "SE1"); }
+    std::string SE0() const { return sound::WaveSamples(VeltaExe(), ExpectedTexts::SoundStart); }
+    std::string SE1() const { return sound::WaveSamples(VeltaExe(), ExpectedTexts::SoundChange); }
 
     std::unique_ptr<VeltaProcess> velta;
 
