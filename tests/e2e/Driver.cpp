@@ -33,7 +33,7 @@ std::string ExpectedReport(const std::string& title, const std::string& classNam
 std::string ExpectedReport(HWND window)
 {
     // The title is read as stored, not through GetWindowText's 1024 bytes.
-    return ExpectedReport(WindowText(window), ClassName(window), WindowRect(window), ClientRect(window));
+    return ExpectedReport(AnsweredText(window), ClassName(window), WindowRect(window), ClientRect(window));
 }
 
 // The form's face --------------------------------------------------------
@@ -134,7 +134,7 @@ DWORD VeltaProcess::Close()
 HWND VeltaProcess::Child(const char* caption) const
 {
     for (HWND child : ChildWindows(window_))
-        if (WindowText(child) == caption) return child;
+        if (AnsweredText(child) == caption) return child;
     return nullptr;
 }
 
@@ -166,21 +166,13 @@ std::vector<HWND> VeltaProcess::DialogBoxes() const
     return boxes;
 }
 
-// The front -------------------------------------------------------------------
-
 namespace {
 
-// Passed on to the driver itself at its start, while it is still in front.
-bool frontPassedOn = AllowSetForegroundWindow(GetCurrentProcessId()) != FALSE;
+// Passed on to the driver itself at its start, while it is still in front;
+// then to each Velta it starts (VeltaProcess), and to no other program.
+const bool frontPassedToTheDriver = (PassTheFrontOn(GetCurrentProcessId()), true);
 
 }  // namespace
-
-void PassTheFrontOn(DWORD processId)
-{
-    if (processId) frontPassedOn = AllowSetForegroundWindow(processId) != FALSE;
-}
-
-bool FrontPassedOn() { return frontPassedOn; }
 
 // Sounds and screenshots ---------------------------------------------------
 

@@ -71,7 +71,7 @@ public:
     HWND Button1() const { return Child("&Copy"); }
     HWND Button2() const { return Child("&Exit"); }
     HWND Memo1() const;
-    std::string MemoText() const { return WindowText(Memo1()); }
+    std::string MemoText() const { return AnsweredText(Memo1()); }
     bool Checked(HWND checkBox) const;
     void SetChecked(HWND checkBox, bool checked);  // clicks it when it differs
     // Top-level dialog boxes of this process (the error box).
@@ -83,15 +83,6 @@ private:
     ChildProcess process_;
     HWND window_ = nullptr;
 };
-
-// Windows brings a window to the front only for a program that its
-// foreground rules allow: the one in front, or one that the program in
-// front let do so. The driver is in front when the user starts it (from its
-// console or by a double-click) and passes that on to itself at its start
-// and to each Velta it starts, and to no other program; FrontPassedOn says
-// whether the last of these could. The user's next key or click takes it back.
-void PassTheFrontOn(DWORD processId);
-bool FrontPassedOn();
 
 // Every play of a wave by Velta, as the ALSA file device of the scenarios'
 // configuration captures it: the samples of each play in order. Emptied at

@@ -36,7 +36,7 @@ HWND WaitForHelpNotepad()
     WaitFor(
         [&found] {
             for (HWND window : NotepadWindows())
-                if (IsHelpTitle(Title(window)))
+                if (IsHelpTitle(SystemTitle(window)))
                     found = window;
             return found != nullptr;
         });
@@ -90,9 +90,9 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     HWND notepad = WaitForHelpNotepad();
     ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
     if (TestingAsWindows())
-        Note(std::string("Notepad titled the help in ") + (Title(notepad) == EnglishTitle ? "English" : "Japanese"));
+        Note(std::string("Notepad titled the help in ") + (SystemTitle(notepad) == EnglishTitle ? "English" : "Japanese"));
     if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
-        EXPECT_EQ(WindowText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
+        EXPECT_EQ(AnsweredText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
     else if (TestingAsWindows())
         SkipCheck("this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
                   "the text it shows is not compared");

@@ -196,7 +196,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     application.CreateForm(FormVELTA);
     const HWND form = Form();
     EXPECT_EQ(ClassName(form), "TFormVELTA");
-    EXPECT_EQ(Title(form), "Velta");
+    EXPECT_EQ(SystemTitle(form), "Velta");
     EXPECT_FALSE(IsWindowVisible(form)) << "shown before the loop runs";
 
     // The application window: top-level, zero-size, titled, the form's owner.
@@ -204,7 +204,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     EXPECT_EQ(owner, application.Handle());
     EXPECT_EQ(GetWindowLongA(form, GWL_STYLE) & WS_CHILD, 0);
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
-    EXPECT_EQ(Title(owner), "Velta");
+    EXPECT_EQ(SystemTitle(owner), "Velta");
     RECT ownerBounds{};
     GetWindowRect(owner, &ownerBounds);
     EXPECT_EQ(ownerBounds.right - ownerBounds.left, 0);
@@ -237,7 +237,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         EXPECT_EQ(place.top, scaled(layout.top));
         EXPECT_EQ(place.right - place.left, scaled(layout.width));
         EXPECT_EQ(place.bottom - place.top, scaled(layout.height));
-        EXPECT_EQ(Title(control), layout.caption);
+        EXPECT_EQ(SystemTitle(control), layout.caption);
         EXPECT_TRUE(IsWindowEnabled(control));
         EXPECT_TRUE(GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP);
         LOGFONTA font{};
@@ -331,10 +331,10 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
     memo.AddLine("");
     EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
-    EXPECT_EQ(Title(Control("Memo1")), memo.Text()) << "the control shows the text";
+    EXPECT_EQ(SystemTitle(Control("Memo1")), memo.Text()) << "the control shows the text";
     memo.Clear();
     EXPECT_EQ(memo.Text(), "");
-    EXPECT_EQ(Title(Control("Memo1")), "");
+    EXPECT_EQ(SystemTitle(Control("Memo1")), "");
 }
 
 // Another program may set the memo's text (WM_SETTEXT): the memo's text is
@@ -353,11 +353,11 @@ TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSet
     memo.Clear();
     memo.AddLine("report");
     memo.EndUpdate();
-    EXPECT_EQ(Title(control), "report\r\n") << "the same report replaced the foreign text";
+    EXPECT_EQ(SystemTitle(control), "report\r\n") << "the same report replaced the foreign text";
     EXPECT_EQ(memo.Text(), "report\r\n");
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
     memo.AddLine("added");
-    EXPECT_EQ(Title(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
+    EXPECT_EQ(SystemTitle(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
 }
 
 TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
@@ -370,7 +370,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
         memo.BeginUpdate();
         memo.Clear();
         memo.AddLine(line);
-        EXPECT_EQ(Title(control), "first\r\n") << "nothing is shown halfway";
+        EXPECT_EQ(SystemTitle(control), "first\r\n") << "nothing is shown halfway";
         memo.EndUpdate();
     };
     memo.AddLine("first");
@@ -381,7 +381,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
     EXPECT_EQ(start, 1u) << "an unchanged text is not set again, so the selection stays";
     EXPECT_EQ(end, 3u);
     rebuild("second");
-    EXPECT_EQ(Title(control), "second\r\n");
+    EXPECT_EQ(SystemTitle(control), "second\r\n");
     EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
@@ -539,9 +539,9 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
         [&] {
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(Title(shown.box), "Velta");
+            EXPECT_EQ(SystemTitle(shown.box), "Velta");
             EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
-            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
+            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
             EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
             EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
             EXPECT_FALSE(IsWindowEnabled(Form())) << "the form is disabled while the box is shown";
@@ -578,7 +578,7 @@ TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
             SCOPED_TRACE(failure.name);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
+            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         });
     }
@@ -701,7 +701,7 @@ TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
     steps.push_back([&] {
         const ShownBox shown = FindBoxes();
         ASSERT_EQ(shown.count, 1);
-        EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
+        EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
         SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
     });
     int ticksAtClose = 0;
@@ -722,7 +722,7 @@ TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoes
             SCOPED_TRACE(route);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
+            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         };
     };
