@@ -10,11 +10,11 @@
 #include "support/win32/ImportHook.h"
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/Keys.h"
+#include "support/win32/ProcessObjects.h"
 #include "support/win32/RefusedWindows.h"
 #include "support/win32/TestPlatform.h"
 #include "ui/Unit1.h"
 
-#include "BenchSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -635,10 +635,10 @@ TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothing
         // The system keeps a few objects of its own from a process's first
         // fonts and windows; what is left behind at every attempt is ours.
         attempt();
-        const DWORD gdiBefore = bench::GdiObjects(GetCurrentProcess());
+        const DWORD gdiBefore = GdiObjects(GetCurrentProcess());
         for (int i = 0; i < 10; ++i)
             attempt();
-        EXPECT_EQ(bench::GdiObjects(GetCurrentProcess()), gdiBefore) << "no font left behind";
+        EXPECT_EQ(GdiObjects(GetCurrentProcess()), gdiBefore) << "no font left behind";
         int windows = 0;
         EnumThreadWindows(GetCurrentThreadId(), CountWindowOfClass, reinterpret_cast<LPARAM>(&windows));
         EXPECT_EQ(windows, 0) << "no window left behind";
