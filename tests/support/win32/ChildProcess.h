@@ -94,6 +94,7 @@ public:
 
     bool Started() const { return process_.hProcess != nullptr; }
     DWORD Id() const { return process_.dwProcessId; }
+    HANDLE Handle() const { return process_.hProcess; }
     bool Running() const { return Started() && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
     // Whether the program has taken its start-up messages and waits for
     // input (or is a program without a message queue) within timeoutMs.

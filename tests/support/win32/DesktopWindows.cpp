@@ -154,6 +154,20 @@ std::vector<HWND> TopLevelWindows()
     return windows;
 }
 
+HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs)
+{
+    HWND shown = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND window : TopLevelWindows())
+                if (ProcessOf(window) == processId && IsWindowVisible(window) && ClassName(window) == className)
+                    shown = window;
+            return shown != nullptr;
+        },
+        timeoutMs);
+    return shown;
+}
+
 std::vector<HWND> ChildWindows(HWND parent)
 {
     std::vector<HWND> windows;

@@ -52,6 +52,9 @@ bool FrontPassedOn();
 // instead, and whether the front could be passed on.
 testing::AssertionResult BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
+// Waits for a shown top-level window of the class that belongs to the
+// process; null when none showed within timeoutMs.
+HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs = Patience);
 std::vector<HWND> ChildWindows(HWND parent);
 // The test's own top-level windows of class "Notepad", shown or not.
 std::vector<HWND> NotepadWindows();
