@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <psapi.h>
+#include <tlhelp32.h>
 #include <winternl.h>
 
 #include <algorithm>
@@ -235,48 +236,72 @@ inline DWORD UserObjects(HANDLE process)
     return c.count;
 }
 
+// Threads of a process, from a snapshot of the system's threads.
+inline DWORD Threads(DWORD processId)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD count = 0;
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        count += entry.th32OwnerProcessID == processId;
+    CloseHandle(snapshot);
+    return count;
+}
+
 struct ProcessUsage {
     DWORD userObjects;
     DWORD gdiObjects;
     SIZE_T privateBytes;
+    DWORD handles;
+    DWORD threads;
 };
 
 inline ProcessUsage Usage(HANDLE process)
 {
-    return {UserObjects(process), GdiObjects(process), PrivateBytes(process)};
+    DWORD handles = 0;
+    GetProcessHandleCount(process, &handles);
+    return {UserObjects(process), GdiObjects(process), PrivateBytes(process), handles, Threads(GetProcessId(process))};
 }
 
 // The median of nine samples a little over a second apart in all, so that
-// memory in use only for a moment (a sound being played) does not count.
+// what a process holds only for a moment (a sound being played on a thread
+// of its own) does not count.
 inline ProcessUsage SettledUsage(HANDLE process)
 {
-    std::vector<double> user, gdi, bytes;
+    std::vector<ProcessUsage> samples;
     for (int i = 0; i < 9; ++i) {
-        const ProcessUsage u = Usage(process);
-        user.push_back(u.userObjects);
-        gdi.push_back(u.gdiObjects);
-        bytes.push_back(static_cast<double>(u.privateBytes));
+        samples.push_back(Usage(process));
         Sleep(130);
     }
-    return {static_cast<DWORD>(Median(user)), static_cast<DWORD>(Median(gdi)), static_cast<SIZE_T>(Median(bytes))};
+    const auto median = [&](auto field) {
+        std::vector<double> values;
+        for (const ProcessUsage& u : samples)
+            values.push_back(static_cast<double>(u.*field));
+        return Median(values);
+    };
+    return {static_cast<DWORD>(median(&ProcessUsage::userObjects)), static_cast<DWORD>(median(&ProcessUsage::gdiObjects)),
+            static_cast<SIZE_T>(median(&ProcessUsage::privateBytes)), static_cast<DWORD>(median(&ProcessUsage::handles)),
+            static_cast<DWORD>(median(&ProcessUsage::threads))};
 }
 
 inline std::string Describe(const ProcessUsage& u)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "USER %lu, GDI %lu, private bytes %lu", static_cast<unsigned long>(u.userObjects),
-                  static_cast<unsigned long>(u.gdiObjects), static_cast<unsigned long>(u.privateBytes));
+    char text[160];
+    std::snprintf(text, sizeof text, "USER %lu, GDI %lu, private bytes %lu, handles %lu, threads %lu",
+                  static_cast<unsigned long>(u.userObjects), static_cast<unsigned long>(u.gdiObjects),
+                  static_cast<unsigned long>(u.privateBytes), static_cast<unsigned long>(u.handles),
+                  static_cast<unsigned long>(u.threads));
     return text;
 }
 
-// Nothing grew after the warm-up: object counts exactly as they were, private
-// bytes at most 1 % more. Memory the process gave back (the heap trimmed
-// after a busy start) is no leak, so a smaller figure passes.
-inline bool Steady(const ProcessUsage& early, const ProcessUsage& end)
+// Windows and GDI objects are made and freed by the program alone: after the
+// warm-up their counts stay exactly as they were.
+inline bool SameObjects(const ProcessUsage& early, const ProcessUsage& end)
 {
-    const double bytes = static_cast<double>(early.privateBytes);
-    return early.userObjects == end.userObjects && early.gdiObjects == end.gdiObjects &&
-           static_cast<double>(end.privateBytes) <= bytes * 1.01;
+    return early.userObjects == end.userObjects && early.gdiObjects == end.gdiObjects;
 }
 
 // The report in the memo: four lines with their labels, each ended by CR LF.
