@@ -251,6 +251,41 @@ inline DWORD Threads(DWORD processId)
     return count;
 }
 
+// Handles of a process. Wine answers GetProcessHandleCount with 0, so there
+// the process's entries in the system's handle list are counted instead.
+inline DWORD Handles(HANDLE process)
+{
+    DWORD count = 0;
+    if (GetProcessHandleCount(process, &count) && count)
+        return count;
+    using QuerySystem = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QuerySystem>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    struct HandleEntry {
+        ULONG processId;
+        BYTE objectType, flags;
+        USHORT handle;
+        PVOID object;
+        ACCESS_MASK access;
+    };
+    const ULONG systemHandleInformation = 16;
+    const LONG lengthMismatch = static_cast<LONG>(0xC0000004);
+    std::vector<char> list(1 << 16);
+    LONG status = lengthMismatch;
+    while (query && status == lengthMismatch && list.size() < (1u << 26)) {
+        list.resize(list.size() * 4);
+        status = query(systemHandleInformation, list.data(), static_cast<ULONG>(list.size()), nullptr);
+    }
+    if (!query || status != 0)
+        return 0;
+    const ULONG entries = *reinterpret_cast<const ULONG*>(list.data());
+    const auto* entry = reinterpret_cast<const HandleEntry*>(list.data() + sizeof(ULONG_PTR));
+    const DWORD processId = GetProcessId(process);
+    for (ULONG i = 0; i < entries; ++i)
+        count += entry[i].processId == processId;
+    return count;
+}
+
 struct ProcessUsage {
     DWORD userObjects;
     DWORD gdiObjects;
@@ -261,9 +296,8 @@ struct ProcessUsage {
 
 inline ProcessUsage Usage(HANDLE process)
 {
-    DWORD handles = 0;
-    GetProcessHandleCount(process, &handles);
-    return {UserObjects(process), GdiObjects(process), PrivateBytes(process), handles, Threads(GetProcessId(process))};
+    return {UserObjects(process), GdiObjects(process), PrivateBytes(process), Handles(process),
+            Threads(GetProcessId(process))};
 }
 
 // The median of nine samples a little over a second apart in all, so that
