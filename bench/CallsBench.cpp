@@ -161,7 +161,7 @@ int main()
     std::printf("| figure | Velta | floor | ratio | target | |\n|---|---|---|---|---|---|\n");
     const auto capture = MeasureCapture(*form.Memo1, velta.Desktop());
     bench::PrintRow("one capture (memo rebuilt, sound excluded) vs the six system queries", capture.measured,
-                    capture.floor, "us", 1.3);
+                    capture.floor, "us", 1.1);
 
     const HWND empty = EmptyTimerWindow();
     const auto emptyEvent = [&] { TimerEvent(empty, 1); };

@@ -48,9 +48,11 @@ private:
     void Show();
     // What the control holds: any program may set it.
     AnsiString ControlText() const;
+    bool ControlHolds(const AnsiString& text) const;
 
     int color_;
-    AnsiString text_;  // the text being built, shown once the update ends
+    AnsiString text_;  // the text being built, shown once the update ends; then the text last shown
+    bool building_ = false;  // text_ has been cleared or added to since the control was last compared
     int updating_ = 0;
 };
 
