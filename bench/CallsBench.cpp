@@ -100,6 +100,33 @@ private:
     mutable AnsiString shown_ = "\n";  // never a memo's text: the first read sets the control
 };
 
+// The same edit control read back in full, its length first, at every step:
+// when an update begins, before the text is shown, and at each read.
+class FullReadMemo : public TMemo {
+public:
+    explicit FullReadMemo(HWND edit) : edit_(edit) {}
+    void BeginUpdate() override { text_ = Held(); }
+    void EndUpdate() override
+    {
+        if (text_ != Held())
+            SetWindowTextA(edit_, text_.c_str());
+    }
+    void Clear() override { text_.clear(); }
+    void AddLine(const AnsiString& line) override { text_ += line + "\r\n"; }
+    AnsiString Text() const override { return Held(); }
+
+private:
+    AnsiString Held() const
+    {
+        AnsiString text(static_cast<size_t>(GetWindowTextLengthA(edit_)) + 1, '\0');
+        text.resize(static_cast<size_t>(GetWindowTextA(edit_, &text[0], static_cast<int>(text.size()))));
+        return text;
+    }
+
+    HWND edit_;
+    AnsiString text_;
+};
+
 bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
 {
     CaptureForegroundInto(memo, desktop);
@@ -206,6 +233,10 @@ int main()
     const auto kept = MeasureCapture(keptText, velta.Desktop());
     bench::PrintNotChosenRow("text kept, control set once when it differs", kept.measured, kept.floor, "us",
                              Ratio(capture));
+    FullReadMemo fullRead(velta.MemoHandle());
+    const auto read = MeasureCapture(fullRead, velta.Desktop());
+    bench::PrintNotChosenRow("control read back in full (its length, then its text) at every step", read.measured,
+                             read.floor, "us", Ratio(capture));
     long step = 0;
     const auto changed = MeasureChangedCapture(*form.Memo1, velta.Desktop(), target.Handle(), step);
     bench::PrintRow("framework memo, window changed (floor: change + six queries)", changed.measured, changed.floor,

@@ -89,13 +89,14 @@ void FormsMemo::Show()
     if (updating_ > 0 || !building_)
         return;
     building_ = false;
-    if (!ControlHolds(text_))
+    if (text_ != ControlText())
         SetWindowTextA(Handle(), text_.c_str());
 }
 
-// One message in the usual case, where the control holds the text last
-// built: a buffer two bytes longer than that text also takes whatever
-// character follows it, so a read that leaves those bytes free is complete.
+// One message in the usual case, where the control holds no more than the
+// text last built: a buffer two bytes longer than that text also takes
+// whatever character follows it, so a read that leaves those bytes free is
+// complete. A longer text is read by its length.
 AnsiString FormsMemo::ControlText() const
 {
     AnsiString text(text_.size() + 3, '\0');
@@ -107,16 +108,6 @@ AnsiString FormsMemo::ControlText() const
     text.assign(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(Handle(), &text[0], static_cast<int>(text.size()))));
     return text;
-}
-
-// One message: with the same spare bytes, a longer text cannot pass for this one.
-bool FormsMemo::ControlHolds(const AnsiString& text) const
-{
-    if (text.empty())
-        return GetWindowTextLengthA(Handle()) == 0;
-    AnsiString held(text.size() + 3, '\0');
-    const int length = GetWindowTextA(Handle(), &held[0], static_cast<int>(held.size()));
-    return static_cast<std::size_t>(length) == text.size() && held.compare(0, text.size(), text) == 0;
 }
 
 FormsCheckBox::FormsCheckBox(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)

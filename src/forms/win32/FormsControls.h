@@ -48,7 +48,6 @@ private:
     void Show();
     // What the control holds: any program may set it.
     AnsiString ControlText() const;
-    bool ControlHolds(const AnsiString& text) const;
 
     int color_;
     AnsiString text_;  // the text being built, shown once the update ends; then the text last shown
