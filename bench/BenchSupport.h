@@ -49,38 +49,51 @@ double TimeBatch(Operation&& operation, int calls)
 struct Comparison {
     double measured = 0;  // median microseconds per call
     double floor = 0;
+    double ratio = 0;  // median of the ratios of the pairs of batches
 };
 
 // Batches of the floor and of the measured operation alternate, so that any
 // drift of the machine falls on both alike; between() runs outside the clock
-// after each pair (e.g. to let pending paints happen).
+// after each pair (e.g. to let pending paints happen). The ratio is taken
+// pair by pair: on a shared machine the load changes within a run, and two
+// batches next to each other see the same load.
 template <typename Floor, typename Measured, typename Between>
 Comparison Compare(Floor&& floor, Measured&& measured, Between&& between, int batches, int callsPerBatch)
 {
-    std::vector<double> floorTimes, measuredTimes;
+    std::vector<double> floorTimes, measuredTimes, ratios;
     for (int b = 0; b < batches; ++b) {
         floorTimes.push_back(TimeBatch(floor, callsPerBatch));
         between();
         measuredTimes.push_back(TimeBatch(measured, callsPerBatch));
         between();
+        ratios.push_back(floorTimes.back() > 0 ? measuredTimes.back() / floorTimes.back() : 0);
     }
-    return {Median(measuredTimes), Median(floorTimes)};
+    return {Median(measuredTimes), Median(floorTimes), Median(ratios)};
 }
 
 // One row of the results table: figure, Velta, floor, ratio, target, verdict.
-inline void PrintRow(const char* figure, double value, double floor, const char* unit, double target)
+inline void PrintRow(const char* figure, double value, double floor, double ratio, const char* unit, double target)
 {
-    const double ratio = floor > 0 ? value / floor : 0;
     std::printf("| %s | %.2f %s | %.2f %s | %.2f | <= %.1f | %s |\n", figure, value, unit, floor, unit, ratio,
                 target, ratio <= target ? "holds" : "FAILS");
     std::fflush(stdout);
 }
 
+inline void PrintRow(const char* figure, double value, double floor, const char* unit, double target)
+{
+    PrintRow(figure, value, floor, floor > 0 ? value / floor : 0, unit, target);
+}
+
+inline void PrintRow(const char* figure, const Comparison& c, const char* unit, double target)
+{
+    PrintRow(figure, c.measured, c.floor, c.ratio, unit, target);
+}
+
 // One row of a design that was not chosen: its figures, and instead of a
 // verdict the reason it lost to the chosen design's ratio.
-inline void PrintNotChosenRow(const char* figure, double value, double floor, const char* unit, double chosenRatio)
+inline void PrintNotChosenRow(const char* figure, const Comparison& c, const char* unit, double chosenRatio)
 {
-    const double ratio = floor > 0 ? value / floor : 0;
+    const double value = c.measured, floor = c.floor, ratio = c.ratio;
     const char* why = ratio > chosenRatio * 1.05 ? "slower than" : "no clear gain over";
     std::printf("| %s | %.2f %s | %.2f %s | %.2f | - | not chosen: %s the framework memo (%.2f against %.2f) |\n",
                 figure, value, unit, floor, unit, ratio, why, ratio, chosenRatio);
@@ -316,9 +329,10 @@ inline ProcessUsage SettledUsage(HANDLE process)
             values.push_back(static_cast<double>(u.*field));
         return Median(values);
     };
-    return {static_cast<DWORD>(median(&ProcessUsage::userObjects)), static_cast<DWORD>(median(&ProcessUsage::gdiObjects)),
-            static_cast<SIZE_T>(median(&ProcessUsage::privateBytes)), static_cast<DWORD>(median(&ProcessUsage::handles)),
-            static_cast<DWORD>(median(&ProcessUsage::threads))};
+    return {static_cast<DWORD>(median(&ProcessUsage::userObjects)),
+            static_cast<DWORD>(median(&ProcessUsage::gdiObjects)),
+            static_cast<SIZE_T>(median(&ProcessUsage::privateBytes)),
+            static_cast<DWORD>(median(&ProcessUsage::handles)), static_cast<DWORD>(median(&ProcessUsage::threads))};
 }
 
 inline std::string Describe(const ProcessUsage& u)

@@ -84,7 +84,8 @@ public:
         }
         last_ = usage;
         lastSample_ = samples_.back();
-        std::fprintf(stderr, "bench: soak: %.0f captures, %.0f sounds, %s\n", captures, sounds, Describe(usage).c_str());
+        std::fprintf(stderr, "bench: soak: %.0f captures, %.0f sounds, %s\n", captures, sounds,
+                     Describe(usage).c_str());
         std::fflush(stderr);
     }
 

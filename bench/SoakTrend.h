@@ -69,12 +69,14 @@ inline Trend TrendAfterWarmUp(const std::vector<Sample>& samples, double warmUpC
     const auto captures = [](const Sample& s) { return s.captures; };
     const auto sounds = [](const Sample& s) { return s.sounds; };
     const auto bytes = [](const Sample& s) { return s.privateBytes; };
+    const auto handles = [](const Sample& s) { return s.handles; };
+    const auto threads = [](const Sample& s) { return s.threads; };
     Trend trend;
     trend.intervals = settled.empty() ? 0 : settled.size() - 1;
     trend.bytesPerCapture = MedianGrowth(settled, bytes, captures);
     trend.bytesPerSound = MedianGrowth(settled, bytes, sounds);
-    trend.handlesPerThousandCaptures = 1000 * MedianGrowth(settled, [](const Sample& s) { return s.handles; }, captures);
-    trend.threadsPerThousandCaptures = 1000 * MedianGrowth(settled, [](const Sample& s) { return s.threads; }, captures);
+    trend.handlesPerThousandCaptures = 1000 * MedianGrowth(settled, handles, captures);
+    trend.threadsPerThousandCaptures = 1000 * MedianGrowth(settled, threads, captures);
     trend.growing = trend.intervals < FewestIntervals || trend.bytesPerCapture > GrowingBytesPerCapture ||
                     trend.handlesPerThousandCaptures > GrowingPerThousandCaptures ||
                     trend.threadsPerThousandCaptures > GrowingPerThousandCaptures;

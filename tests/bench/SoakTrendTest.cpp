@@ -52,7 +52,7 @@ TEST(SoakTrend, TellsALeakFromAStepAndFromNoise)
         {"leak of 200 B a capture", Series(40, [&](double c, std::size_t) { return base + 200 * c; }), true},
         // Thread stacks of 4 MB held at some samples, and up to 1 MB of heap more or less.
         {"noisy flat",
-         Series(60, [&](double, std::size_t i) { return base + (Noise(i) < 0.3 ? 4194304 : 0) + Noise(i + 99) * 1048576; }),
+         Series(60, [&](double, std::size_t i) { return base + (Noise(i) < 0.3 ? 4194304 : 0) + Noise(i + 99) * 1e6; }),
          false},
         {"a leaked thread a capture",
          Series(40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return 14.0 + 360 * i; }), true},
