@@ -347,14 +347,18 @@ TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSet
     TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
     const HWND control = Control("Memo1");
     memo.AddLine("report");
-    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
-    EXPECT_EQ(memo.Text(), "forged\r\n") << "the text shown";
-    memo.BeginUpdate();
-    memo.Clear();
-    memo.AddLine("report");
-    memo.EndUpdate();
-    EXPECT_EQ(SystemTitle(control), "report\r\n") << "the same report replaced the foreign text";
-    EXPECT_EQ(memo.Text(), "report\r\n");
+    // As long as the report, longer, shorter, the report with more after it
+    // (a character of one byte or of two), and nothing.
+    for (const char* forged : {"forged\r\n", "a forged report\r\n", "rep", "report\r\nx", "report\r\n\x83\x65", ""}) {
+        SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(forged));
+        EXPECT_EQ(memo.Text(), forged) << "the text shown";
+        memo.BeginUpdate();
+        memo.Clear();
+        memo.AddLine("report");
+        memo.EndUpdate();
+        EXPECT_EQ(SystemTitle(control), "report\r\n") << "the same report replaced the foreign text \"" << forged << '"';
+        EXPECT_EQ(memo.Text(), "report\r\n");
+    }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
     memo.AddLine("added");
     EXPECT_EQ(SystemTitle(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
