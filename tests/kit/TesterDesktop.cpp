@@ -9,6 +9,7 @@
 //   tester_desktop chat SECONDS KEYS     a chat window that takes the front every SECONDS for one
 //                                        second; it appends each key it receives to the file KEYS
 //   tester_desktop stop-run              stops a kit run as Ctrl+C does, answered with Y
+//   tester_desktop processes             prints each process of this Wine prefix: "PID NAME"
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -230,6 +231,17 @@ int StopRun()
     return 0;
 }
 
+int PrintProcesses()
+{
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        std::printf("%lu %s\n", entry.th32ProcessID, entry.szExeFile);
+    CloseHandle(snapshot);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -245,6 +257,8 @@ int main(int argc, char** argv)
         return PrintNotepadText(std::strtoul(argv[2], nullptr, 10));
     if (command == "chat" && argc == 4)
         return Chat(std::strtoul(argv[2], nullptr, 10), argv[3]);
+    if (command == "processes" && argc == 2)
+        return PrintProcesses();
     if (command == "stop-run" && argc == 2)
         return StopRun();
     std::fprintf(stderr, "usage: see the head of TesterDesktop.cpp\n");
