@@ -28,9 +28,13 @@ deepest_path=$3
 tester=$4
 tester_velta_exe=$5
 
-# The folder made read-only below is made writable again however the test ends.
-trap 'chattr -i "$scratch/locked" 2>/dev/null; chmod -R u+w "$scratch/locked" 2>/dev/null || true' EXIT
-chattr -i "$scratch/locked" 2>/dev/null || true
+# The kit made read-only below is made writable again however the test ends.
+unlock() {
+    chattr -i "$scratch"/locked/* 2>/dev/null || true
+    chmod -R u+w "$scratch/locked" 2>/dev/null || true
+}
+trap unlock EXIT
+unlock
 rm -rf "$scratch"
 mkdir -p "$scratch/caller"
 for folder in results e2e e2e-screenshots; do
@@ -126,18 +130,20 @@ kit_programs() {
 
 # say_one_line KIT_FOLDER CODE WHEN: runs the kit from a Command Prompt in
 # its folder (a relative name: Wine's cmd /c splits a path at "&") and fails
-# unless it ended with CODE after one line and left no results.txt.
+# unless it ended with CODE after one line and left no results.txt. Only
+# the standard output counts: in a folder too deep, Wine's cmd adds a line
+# of its own on its error output ("file name too long").
 say_one_line() {
     said="$desk/said.txt"
     said_status=0
-    (cd "$1" && wine cmd /c run-tests.cmd --no-pause </dev/null >"$said" 2>&1) || said_status=$?
+    (cd "$1" && wine cmd /c run-tests.cmd --no-pause </dev/null >"$said" 2>"$desk/said-errors.txt") || said_status=$?
     lines=$(grep -c -v -e '^ALSA lib' -e '^\r*$' "$said" || true)
     if [ "$said_status" -ne "$2" ] || [ "$lines" -ne 1 ] || [ -e "$1/results.txt" ]; then
         echo "$3: the kit ended with $said_status (expected $2) after $lines lines (expected one):"
-        cat "$said"
+        cat "$said" "$desk/said-errors.txt"
         exit 1
     fi
-    echo "$3: the kit stopped at once: $(grep -v '^ALSA lib' "$said" | tr -d '\r')"
+    printf '%s: the kit stopped at once: %s\n' "$3" "$(grep -v '^ALSA lib' "$said" | tr -d '\r')"
 }
 
 # The tester's Velta: the kit stops before anything runs; the tester closes it.
@@ -216,7 +222,7 @@ fi
 
 # The kit's verdicts on suites that must fail, a program that runs no test
 # (its filter matches none) and a program that is not there, and on one whose
-# every test is skipped (the 120 dpi scenario, left out on Windows). The same
+# every test is skipped (a check of the sound played, left out on Windows). The same
 # kit with these three suites in place of its own.
 verdicts="$scratch/verdicts"
 mkdir "$verdicts"
@@ -227,7 +233,7 @@ awk -v program="$program" '
         if (!done) {
             printf "call :suite none %s \"--gtest_filter=NoSuchTest.*\"\r\n", program
             printf "call :suite missing tests\\no_such_tests.exe\r\n"
-            printf "call :suite skipping tests\\e2e\\e2e_tests.exe \"--gtest_filter=Dpi.*\"\r\n"
+            printf "call :suite skipping tests\\shell\\win32_sound_tests.exe \"--gtest_filter=*PlayingAWaveByName*\"\r\n"
         }
         done = 1
         next
