@@ -52,8 +52,7 @@ class Win32HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        notepadsBefore_ = NotepadWindows();
-        ASSERT_TRUE(notepadsBefore_.empty()) << "a Notepad was already open: close it and run the test again";
+        ASSERT_TRUE(NotepadWindows().empty()) << "a Notepad of an earlier test is still open";
         folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
         // A run that was stopped half-way may have left the folder behind.
         ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) << folder_;
@@ -67,7 +66,7 @@ protected:
     void TearDown() override
     {
         // Only the Notepads the test opened: on Windows the user's own may be open.
-        CloseNotepads(notepadsBefore_);
+        CloseNotepads();
         DeleteFileA(helpFile_.c_str());
         DeleteFileA(exeName_.c_str());
         RemoveDirectoryA(folder_.c_str());
@@ -85,7 +84,6 @@ protected:
 
     Win32DesktopServices desktop_;
     std::string folder_, exeName_, helpFile_;
-    std::vector<HWND> notepadsBefore_;
 };
 
 TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)

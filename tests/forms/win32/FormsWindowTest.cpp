@@ -38,10 +38,18 @@ std::size_t nextStep = 0;
 
 void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (nextStep < scriptSteps.size())
+    // A step that waits answers messages, this timer's among them: the next
+    // step comes only once it has returned.
+    static bool inStep = false;
+    if (inStep)
+        return;
+    if (nextStep < scriptSteps.size() && !testing::Test::HasFatalFailure()) {
+        inStep = true;
         scriptSteps[nextStep++]();
-    else
+        inStep = false;
+    } else {
         PostQuitMessage(0);
+    }
 }
 
 void RunScript(FormsApplication& application, std::vector<std::function<void()>> steps)
@@ -51,7 +59,9 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     const UINT_PTR timer = SetTimer(nullptr, 0, 80, TakeStep);
     application.Run();
     KillTimer(nullptr, timer);
-    EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+    if (!testing::Test::HasFatalFailure()) {
+        EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+    }
 }
 
 struct ProbeForm {
@@ -932,6 +942,11 @@ private:
 // controls' next paint, text and background alike.
 TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
 {
+    // Under Wine the change stays in this process; on Windows it would
+    // change every program's colours until undone, or for good if the test
+    // were stopped in between.
+    if (!RunningUnderWine())
+        GTEST_SKIP() << "changes the colours of every program on Windows (SetSysColors is system-wide there)";
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     struct Painted {
