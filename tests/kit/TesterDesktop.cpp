@@ -211,11 +211,18 @@ void End(DWORD id)
 // event, so both are then ended as the event would end them.
 int StopRun()
 {
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    const DWORD guard = FirstProcess(snapshot, Named, 0).th32ProcessID;
-    const DWORD suites = guard ? FirstProcess(snapshot, ChildOf, guard).th32ProcessID : 0;
-    const DWORD test = suites ? FirstProcess(snapshot, ChildOf, suites).th32ProcessID : 0;
-    CloseHandle(snapshot);
+    // Between two suites the suites' cmd runs no test program: wait for the next.
+    DWORD guard = 0, suites = 0, test = 0;
+    for (int attempt = 0; attempt < 200 && !test; ++attempt, Sleep(50)) {
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        guard = FirstProcess(snapshot, Named, 0).th32ProcessID;
+        suites = guard ? FirstProcess(snapshot, ChildOf, guard).th32ProcessID : 0;
+        const PROCESSENTRY32 child = suites ? FirstProcess(snapshot, ChildOf, suites) : PROCESSENTRY32{};
+        const std::size_t length = std::strlen(child.szExeFile);
+        if (length > 10 && _stricmp(child.szExeFile + length - 10, "_tests.exe") == 0)
+            test = child.th32ProcessID;
+        CloseHandle(snapshot);
+    }
     if (!test) {
         std::printf("no test program of the kit is running\n");
         return 1;

@@ -33,7 +33,10 @@ unlock() {
     chattr -i "$scratch"/locked/* 2>/dev/null || true
     chmod -R u+w "$scratch/locked" 2>/dev/null || true
 }
-trap unlock EXIT
+# The tester's programs end with the test, and with them the Wine server,
+# which holds the test's output open.
+chat=
+trap 'unlock; [ -z "$chat" ] || kill "$chat" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
 unlock
 rm -rf "$scratch"
 mkdir -p "$scratch/caller"
