@@ -199,6 +199,8 @@ echo "the deepest path the run wrote below the kit's folder: $deepest"
 # Stopped halfway, as Ctrl+C stops it, once the first end-to-end suite runs
 # (with a Velta of the kit's own).
 halfway=$(sed -n 's/^call :suite \([^ ]*\) tests\\e2e\\.*/\1/p' "$kit/run-tests.cmd" | head -n 1)
+# The whole run's results go first, so that only this run's log is waited for.
+rm -rf "$kit/results"
 status=0
 VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause &
 stopped_run=$!
