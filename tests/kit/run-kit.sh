@@ -36,7 +36,13 @@ unlock() {
 # The tester's programs end with the test, and with them the Wine server,
 # which holds the test's output open.
 chat=
-trap 'unlock; [ -z "$chat" ] || kill "$chat" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+clean_up() {
+    set +e  # the test's own exit code stands
+    unlock
+    [ -z "$chat" ] || kill "$chat" 2>/dev/null
+    wineserver -k 2>/dev/null
+}
+trap clean_up EXIT
 unlock
 rm -rf "$scratch"
 mkdir -p "$scratch/caller"
