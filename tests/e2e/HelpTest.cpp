@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
 {
-    ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << HelpFile(VeltaExe());
+    ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << ShownPath(HelpFile(VeltaExe()));
     ASSERT_TRUE(Launch());
     PressF1();
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";

@@ -100,8 +100,7 @@ bool Scenario::Launch(const std::string& exe)
 {
     velta = std::make_unique<VeltaProcess>(exe);
     const HWND window = velta->WaitForWindow();
-    EXPECT_NE(window, nullptr) << "no TFormVELTA window of " << exe.substr(exe.find_last_of('\\') + 1)
-                               << " appeared";
+    EXPECT_NE(window, nullptr) << "no TFormVELTA window of " << ShownPath(exe) << " appeared";
     // Velta comes up in front; tests that send it to the back start from there.
     const bool inFront = window && WaitFor([&] { return GetForegroundWindow() == window; });
     EXPECT_TRUE(!window || inFront) << "Velta did not come to the front";

@@ -55,12 +55,13 @@ protected:
         ASSERT_TRUE(NotepadWindows().empty()) << "a Notepad of an earlier test is still open";
         folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
         // A run that was stopped half-way may have left the folder behind.
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) << folder_;
+        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+            << ShownPath(folder_);
         exeName_ = folder_ + "\\velta.exe";
         helpFile_ = folder_ + "\\velta.txt";
         std::ofstream(exeName_, std::ios::binary).put('\0');
         const std::string builtHelp = BesideTestProgram(VELTA_HELP_TEXT_RELATIVE);
-        ASSERT_TRUE(CopyFileA(builtHelp.c_str(), helpFile_.c_str(), FALSE)) << builtHelp;
+        ASSERT_TRUE(CopyFileA(builtHelp.c_str(), helpFile_.c_str(), FALSE)) << ShownPath(builtHelp);
     }
 
     void TearDown() override
