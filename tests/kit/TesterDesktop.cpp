@@ -6,6 +6,7 @@
 //   tester_desktop clipboard             prints both back, "TEXT|TEXT", or what is missing
 //   tester_desktop notepad TEXT          opens a Notepad with TEXT typed and unsaved; prints its pid
 //   tester_desktop notepad-text PID      prints the text of that Notepad, with "modified" or "saved"
+//   tester_desktop notepad-file FILE     opens a Notepad showing FILE (once its title names it)
 //   tester_desktop chat SECONDS KEYS     a chat window that takes the front every SECONDS for one
 //                                        second; it appends each key it receives to the file KEYS
 //   tester_desktop stop-run              stops a kit run as Ctrl+C does, answered with Y
@@ -119,6 +120,29 @@ int OpenNotepad(const std::string& text)
     SendMessageA(edit, EM_SETMODIFY, TRUE, 0);
     std::printf("%lu\n", process.dwProcessId);
     return 0;
+}
+
+int OpenNotepadOn(const std::string& file)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string line = "notepad.exe \"" + file + "\"";
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 1;
+    const std::string name = file.substr(file.find_last_of('\\') + 1);
+    // Notepad titles itself "(untitled)" for a moment before the file's name.
+    for (int attempt = 0; attempt < 200; ++attempt, Sleep(50)) {
+        ProcessWindow notepad{process.dwProcessId, "Notepad", nullptr};
+        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&notepad));
+        char title[256] = {};
+        if (notepad.window && GetWindowTextA(notepad.window, title, sizeof title) &&
+            std::strncmp(title, name.c_str(), name.size()) == 0) {
+            std::printf("%lu\n", process.dwProcessId);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int PrintNotepadText(DWORD process)
@@ -260,6 +284,8 @@ int main(int argc, char** argv)
         return PrintClipboard();
     if (command == "notepad" && argc == 3)
         return OpenNotepad(argv[2]);
+    if (command == "notepad-file" && argc == 3)
+        return OpenNotepadOn(argv[2]);
     if (command == "notepad-text" && argc == 3)
         return PrintNotepadText(std::strtoul(argv[2], nullptr, 10));
     if (command == "chat" && argc == 4)

@@ -160,6 +160,11 @@ say_one_line "$kit" 252 "beside the tester's own Velta"
 kill "$tester_velta"
 wait "$tester_velta" 2>/dev/null || true
 tester_desktop_intact "after the kit refused to run beside the tester's Velta"
+# A Notepad showing a velta.txt of the tester's: the same stop; then the tester closes it.
+printf 'notes of my own\r\n' >"$desk/velta.txt"
+wine "$tester" notepad-file "$(winepath -w "$desk/velta.txt")" >"$desk/velta-notes.txt"
+say_one_line "$kit" 252 "beside a Notepad showing velta.txt"
+(cd "$desk" && wine taskkill /pid "$(tr -d '\r' <velta-notes.txt)" /f >/dev/null 2>&1) || true
 
 status=0
 start=$(date +%s)
