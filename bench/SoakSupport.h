@@ -6,6 +6,8 @@
 #include "BenchSupport.h"
 #include "SoakTrend.h"
 
+#include "support/win32/Wait.h"
+
 #include <string>
 #include <vector>
 
@@ -17,9 +19,7 @@ namespace bench {
 // with the X server's, which moving and retitling windows makes it do.
 inline bool ShiftIsHeld()
 {
-    for (int i = 0; i < 2000 && GetAsyncKeyState(VK_SHIFT) >= 0; ++i)
-        Sleep(10);
-    if (GetAsyncKeyState(VK_SHIFT) < 0)
+    if (WaitFor([] { return GetAsyncKeyState(VK_SHIFT) < 0; }, 20000))
         return true;
     std::fprintf(stderr, "bench: Shift is not held down (the soak command holds it with xdotool keydown shift)\n");
     return false;
