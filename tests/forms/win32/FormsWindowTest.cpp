@@ -55,6 +55,25 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
 }
 
+// A step that waits, with the loop running, until the condition holds; a
+// failure, which ends the script, when it has not after the patience.
+std::function<void()> Until(std::function<bool()> condition, std::string what)
+{
+    DWORD start = 0;
+    return [=]() mutable {
+        if (!start)
+            start = GetTickCount();
+        if (condition())
+            return;
+        if (static_cast<int>(GetTickCount() - start) < Patience) {
+            --nextStep;  // taken again at the next step
+            return;
+        }
+        ADD_FAILURE() << what;
+        nextStep = scriptSteps.size();  // the steps after it would wait in vain
+    };
+}
+
 struct ProbeForm {
     static constexpr const char* ClassName = "TFormVELTA";
     static const TPublishedMethod<ProbeForm> Published[5];
@@ -88,6 +107,8 @@ struct ProbeForm {
         ++copies;
         if (copyError)
             throw Exception("Copy went wrong");
+        if (copyToClipboard)
+            application.Clipboard().SetAsText("copied");
     }
     void Button2Click(TObject*) { ++exits; }
     void ApplicationEvents1Message(TMsg& msg, bool& handled)
@@ -105,6 +126,7 @@ struct ProbeForm {
     bool timerError = false;
     std::function<void()> timerFailure;  // throws something else than the framework's error
     bool copyError = false;
+    bool copyToClipboard = false;
     int ticks = 0;
     std::vector<TObject*> deactivations;
     bool activeAtDeactivate = true;
@@ -541,6 +563,27 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
     });
 }
 
+// The user presses OK and goes on with the keyboard: the closed box gives
+// the activation back to the form, with its focus where it was.
+TEST_F(FormsWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    HWND box = nullptr;
+    RunScript(application, {
+        [&] { probe->timerError = true; },
+        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+        Until([&] { return FindBoxes().count == 0 && IsWindowEnabled(Form()); }, "the box did not close"),
+        [] { Press("Tab"); },
+        Until([&] { return GetFocus() == Control("CheckBox2"); }, "Tab did not move the focus to CheckBox2"),
+        [] { Press("c"); },
+        Until([&] { return probe->copies == 1; }, "C did not copy"),
+        [] { Press("e"); },
+        Until([&] { return probe->exits == 1; }, "E did not exit"),
+    });
+}
+
 // Nothing a handler throws may unwind through the system's message dispatch:
 // it is shown in the box like the framework's own errors.
 TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
@@ -894,6 +937,70 @@ TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
         [&] { PostMessageA(Form(), WM_CLOSE, 0, 0); },  // ends the loop and the script
     });
     EXPECT_TRUE(IsWindow(Form())) << "closed by the form, not destroyed by the system";
+}
+
+// Another program holds the clipboard open, as a screenshot tool does while
+// it writes, until the object goes.
+class ClipboardHeldElsewhere {
+public:
+    ClipboardHeldElsewhere()
+    {
+        std::promise<bool> opened;
+        thread_ = std::thread([this, &opened] {
+            const HWND owner = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                               GetModuleHandleA(nullptr), nullptr);
+            const bool held = OpenClipboard(owner) != FALSE;
+            opened.set_value(held);
+            WaitForSingleObject(release_, INFINITE);
+            if (held)
+                CloseClipboard();
+            DestroyWindow(owner);
+        });
+        held = opened.get_future().get();
+    }
+    ~ClipboardHeldElsewhere()
+    {
+        SetEvent(release_);
+        thread_.join();
+        CloseHandle(release_);
+    }
+    bool held = false;
+
+private:
+    HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread thread_;
+};
+
+int boxesShown = 0;
+int WINAPI CountBoxAndClose(HWND, LPCSTR, LPCSTR, UINT)
+{
+    ++boxesShown;
+    return IDOK;
+}
+
+// A close that comes while the clipboard wait answers the messages sent to
+// the program ends it without an error box on the way out.
+TEST_F(FormsWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    probe->copyToClipboard = true;
+    ClipboardHeldElsewhere clipboard;
+    ASSERT_TRUE(clipboard.held);
+    boxesShown = 0;
+    ImportHook boxes("user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CountBoxAndClose));
+    ASSERT_TRUE(boxes.Installed());
+    RunScript(application, {
+        [&] {
+            // Sent from another thread without waiting: taken at the program's
+            // next look at its messages, inside the clipboard wait.
+            std::thread([this] { SendNotifyMessageA(Form(), WM_CLOSE, 0, 0); }).join();
+            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+        },
+    });
+    EXPECT_EQ(probe->copies, 1);
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_EQ(boxesShown, 0) << "an error box opened after the close";
 }
 
 // Any program can send a window WM_NCDESTROY: the window lives on, linked to
