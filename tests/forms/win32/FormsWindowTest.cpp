@@ -302,12 +302,16 @@ TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
 // The name opens this very program, or there is none: never a look-alike
 // path (code page 932 has no "é" and writes "¥" as "\\"), which may name
 // another file. The test command runs this also from folders so named, with
-// a copy of the program at the look-alike path.
+// a copy of the program at the look-alike path; there, under Wine, which
+// gives every such folder a short name, the name must be had by the short
+// way, or F1 would open no help.
 TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
 {
     const AnsiString name = application.ExeName();
-    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER"))
+    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER")) {
         Note(name.empty() ? "from a folder the code page cannot write: no name" : "named " + name);
+        ASSERT_FALSE(name.empty()) << "no name, though the folder has a short one";
+    }
     if (name.empty())
         return;
     std::vector<wchar_t> path(32768);
