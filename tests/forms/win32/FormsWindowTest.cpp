@@ -101,6 +101,10 @@ struct ProbeForm {
     {
         deactivations.push_back(sender);
         activeAtDeactivate = application.Active();
+        if (deactivateError) {
+            deactivateError = false;
+            throw Exception("Deactivate went wrong");
+        }
     }
     void Button1Click(TObject*)
     {
@@ -127,6 +131,7 @@ struct ProbeForm {
     std::function<void()> timerFailure;  // throws something else than the framework's error
     bool copyError = false;
     bool copyToClipboard = false;
+    bool deactivateError = false;
     int ticks = 0;
     std::vector<TObject*> deactivations;
     bool activeAtDeactivate = true;
@@ -537,6 +542,30 @@ ShownBox FindBoxes()
     ShownBox shown;
     EnumThreadWindows(GetCurrentThreadId(), CountBox, reinterpret_cast<LPARAM>(&shown));
     return shown;
+}
+
+// The program's own switch to another program's window (as F1 brings the
+// help forward) is over before the deactivation's work runs: that work, and
+// the error box it may open, wait for the loop instead of holding up the
+// switch inside the system's activation change, where the box's own
+// activation would start the work a second time.
+TEST_F(FormsWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwitch)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    OtherWindow other;
+    HWND box = nullptr;
+    RunScript(application, {
+        [&] {
+            probe->deactivateError = true;
+            other.TakeTheFront();
+            EXPECT_TRUE(probe->deactivations.empty()) << "the deactivation's work, and its box, ran inside the switch";
+        },
+        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+        Until([] { return FindBoxes().count == 0; }, "the box did not close"),
+    });
+    EXPECT_EQ(probe->deactivations.size(), 1u);
 }
 
 TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
