@@ -3,18 +3,18 @@
 // the application's events, raised for as long as the component exists.
 
 #include "forms/MethodTable.h"
-#include "forms/FormsResource.h"
-#include "forms/win32/OwningApplication.h"
+#include "forms/ResourceObject.h"
+#include "forms/win32/FormOwner.h"
 
-class FormsApplicationEvents : public TApplicationEvents {
+class ApplicationEventsHook : public TApplicationEvents {
 public:
-    FormsApplicationEvents(OwningApplication& owner, const ResourceObject& description, const TMethodTable& methods);
-    ~FormsApplicationEvents() override;
-    FormsApplicationEvents(const FormsApplicationEvents&) = delete;
-    FormsApplicationEvents& operator=(const FormsApplicationEvents&) = delete;
+    ApplicationEventsHook(FormOwner& owner, const ResourceObject& description, const TMethodTable& methods);
+    ~ApplicationEventsHook() override;
+    ApplicationEventsHook(const ApplicationEventsHook&) = delete;
+    ApplicationEventsHook& operator=(const ApplicationEventsHook&) = delete;
     TNotifyEvent OnDeactivate;
     TMessageEvent OnMessage;
 
 private:
-    OwningApplication& owner_;
+    FormOwner& owner_;
 };

@@ -3,17 +3,17 @@
 // form's window, running from creation to destruction.
 
 #include "forms/MethodTable.h"
-#include "forms/FormsResource.h"
+#include "forms/ResourceObject.h"
 
 #include <windows.h>
 
-class FormsTimer : public TTimer {
+class TimerControl : public TTimer {
 public:
-    // Throws Exception(FormsTexts::ErrorNoTimer) when the system grants no timer.
-    FormsTimer(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods);
-    ~FormsTimer() override;
-    FormsTimer(const FormsTimer&) = delete;
-    FormsTimer& operator=(const FormsTimer&) = delete;
+    // Throws Exception(FrameworkTexts::ErrorNoTimer) when the system grants no timer.
+    TimerControl(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods);
+    ~TimerControl() override;
+    TimerControl(const TimerControl&) = delete;
+    TimerControl& operator=(const TimerControl&) = delete;
     UINT Id() const { return id_; }
     void Fire();
 
