@@ -1,6 +1,6 @@
 // F1's help on the real desktop: the system's Notepad opens the help file
 // beside the executable, and a second F1 finds that Notepad again.
-#include "forms/FormsClipboard.h"
+#include "forms/ClipboardAccess.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeComponents.h"
@@ -73,7 +73,7 @@ protected:
     // As the form's handler does, with Velta active and run from exeName_.
     void PressF1()
     {
-        FormsClipboard clipboard(desktop_, nullptr);
+        ClipboardAccess clipboard(desktop_, nullptr);
         FakeApplication application(clipboard);
         application.exeName = exeName_;
         OpenHelp(application, desktop_);
@@ -146,6 +146,36 @@ TEST_F(Win32HelpTest, F1RestoresAMinimisedHelpNotepadThatDoesNotAnswerWithoutWai
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(window));
     EXPECT_TRUE(WaitFor([window] { return !IsIconic(window); })) << "restored once it answers";
     EXPECT_EQ(NotepadWindows().size(), 1u) << "no Notepad started beside it";
+}
+
+// A program named notepad.exe where a search of the path would look first
+// (beside the running program, in the current folder) is not the one F1
+// starts: the help opens in the system's Notepad. The stand-in is a
+// program that ends at once, showing nothing, when given Notepad's
+// arguments.
+TEST_F(Win32HelpTest, F1OpensTheSystemsNotepadWhateverNotepadLiesWhereASearchLooksFirst)
+{
+    const std::string decoy = BesideTestProgram(VELTA_UNANSWERING_WINDOW_RELATIVE);
+    const struct {
+        const char* where;
+        std::string folder;
+    } places[] = {
+        {"beside the running program", BesideTestProgram(".")},
+        {"in the current folder", folder_},
+    };
+    char current[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, current), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        const std::string planted = place.folder + "\\notepad.exe";
+        ASSERT_TRUE(CopyFileA(decoy.c_str(), planted.c_str(), FALSE)) << planted;
+        PressF1();
+        EXPECT_NE(WaitForHelpNotepad(), nullptr) << "the system's Notepad did not open the help";
+        CloseNotepads();
+        EXPECT_TRUE(DeleteFileA(planted.c_str())) << planted;
+    }
+    SetCurrentDirectoryA(current);
 }
 
 TEST_F(Win32HelpTest, MissingHelpFileStartsNothing)

@@ -1,20 +1,22 @@
 // The form framework on real windows: the main form built from its resource,
 // the application window, activation, minimising, the keyboard and the
 // exception box.
-#include "forms/win32/FormsApplication.h"
-#include "forms/win32/FormsControls.h"
+#include "forms/BuiltForm.h"
+#include "forms/Msg.h"
+#include "forms/win32/ApplicationWindow.h"
+#include "forms/win32/Controls.h"
 #include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/FailingAllocation.h"
-#include "support/win32/ImportHook.h"
 #include "support/win32/DesktopWindows.h"
+#include "support/win32/ImportHook.h"
 #include "support/win32/Keys.h"
 #include "support/win32/ProcessObjects.h"
 #include "support/win32/RefusedWindows.h"
 #include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
 #include "ui/Unit1.h"
-
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,7 @@ void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
     }
 }
 
-void RunScript(FormsApplication& application, std::vector<std::function<void()>> steps)
+void RunScript(ApplicationWindow& application, std::vector<std::function<void()>> steps)
 {
     scriptSteps = std::move(steps);
     nextStep = 0;
@@ -69,6 +71,25 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     if (!testing::Test::HasFatalFailure()) {
         EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
     }
+}
+
+// A step that waits, with the loop running, until the condition holds; a
+// failure, which ends the script, when it has not after the patience.
+std::function<void()> Until(std::function<bool()> condition, std::string what)
+{
+    DWORD start = 0;
+    return [=]() mutable {
+        if (!start)
+            start = GetTickCount();
+        if (condition())
+            return;
+        if (static_cast<int>(GetTickCount() - start) < Patience) {
+            --nextStep;  // taken again at the next step
+            return;
+        }
+        ADD_FAILURE() << what;
+        nextStep = scriptSteps.size();  // the steps after it would wait in vain
+    };
 }
 
 struct ProbeForm {
@@ -98,12 +119,18 @@ struct ProbeForm {
     {
         deactivations.push_back(sender);
         activeAtDeactivate = application.Active();
+        if (deactivateError) {
+            deactivateError = false;
+            throw Exception("Deactivate went wrong");
+        }
     }
     void Button1Click(TObject*)
     {
         ++copies;
         if (copyError)
             throw Exception("Copy went wrong");
+        if (copyToClipboard)
+            application.Clipboard().SetAsText("copied");
     }
     void Button2Click(TObject*) { ++exits; }
     void ApplicationEvents1Message(TMsg& msg, bool& handled)
@@ -121,6 +148,8 @@ struct ProbeForm {
     bool timerError = false;
     std::function<void()> timerFailure;  // throws something else than the framework's error
     bool copyError = false;
+    bool copyToClipboard = false;
+    bool deactivateError = false;
     int ticks = 0;
     std::vector<TObject*> deactivations;
     bool activeAtDeactivate = true;
@@ -137,17 +166,17 @@ const TPublishedMethod<ProbeForm> ProbeForm::Published[5] = {
     {"ApplicationEvents1Message", &ProbeForm::ApplicationEvents1Message},
 };
 
-struct FormsWindowTest : ::testing::Test {
-    FormsWindowTest() { application.SetTitle("Velta"); }
+struct FormWindowTest : ::testing::Test {
+    FormWindowTest() { application.SetTitle("Velta"); }
 
     HWND Form() const { return application.MainForm()->Handle(); }
     HWND Control(const char* name) const
     {
-        return dynamic_cast<FormsControl&>(application.MainForm()->Component(name)).Handle();
+        return dynamic_cast<ControlWindow&>(application.MainForm()->Component(name)).Handle();
     }
 
     Win32DesktopServices desktop;
-    FormsApplication application{GetModuleHandleA(nullptr), desktop};
+    ApplicationWindow application{GetModuleHandleA(nullptr), desktop};
 };
 
 // The figures of the form at 96 dpi; at another resolution they grow by the
@@ -183,7 +212,7 @@ int MeasuredTextHeight(int fontHeight)
     return size.cy;
 }
 
-TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
+TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
 {
     // The test command runs this once at 96 dpi and once at 120 dpi.
     const char* expectedDpi = std::getenv("VELTA_EXPECT_DPI");
@@ -279,7 +308,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     FormVELTA = nullptr;
 }
 
-TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
+TEST_F(FormWindowTest, ExeNameIsTheWholePathOfTheExecutable)
 {
     // The test command runs this also from a folder whose path is longer than MAX_PATH.
     std::string expected;
@@ -296,12 +325,16 @@ TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
 // The name opens this very program, or there is none: never a look-alike
 // path (code page 932 has no "é" and writes "¥" as "\\"), which may name
 // another file. The test command runs this also from folders so named, with
-// a copy of the program at the look-alike path.
-TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
+// a copy of the program at the look-alike path; there, under Wine, which
+// gives every such folder a short name, the name must be had by the short
+// way, or F1 would open no help.
+TEST_F(FormWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
 {
     const AnsiString name = application.ExeName();
-    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER"))
+    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER")) {
         Note(name.empty() ? "from a folder the code page cannot write: no name" : "named " + name);
+        ASSERT_FALSE(name.empty()) << "no name, though the folder has a short one";
+    }
     if (name.empty())
         return;
     std::vector<wchar_t> path(32768);
@@ -323,7 +356,7 @@ TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
         << name << " is another file";
 }
 
-TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
+TEST_F(FormWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -340,7 +373,7 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
 // Another program may set the memo's text (WM_SETTEXT): the memo's text is
 // what the control holds, so what Copy copies is what is shown, and the
 // next rebuild replaces the foreign text even when the report is the same.
-TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
+TEST_F(FormWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -364,7 +397,7 @@ TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSet
     EXPECT_EQ(SystemTitle(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
 }
 
-TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
+TEST_F(FormWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -389,7 +422,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
     EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
-TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
+TEST_F(FormWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -428,7 +461,7 @@ TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWi
 
 // Task switchers and window tools restore with ShowWindow rather than with
 // the restore command; the form comes back all the same.
-TEST_F(FormsWindowTest, FormComesBackWhateverPathRestoresTheApplication)
+TEST_F(FormWindowTest, FormComesBackWhateverPathRestoresTheApplication)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -485,7 +518,7 @@ private:
     DWORD threadId_ = 0;
 };
 
-TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
+TEST_F(FormWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -533,7 +566,31 @@ ShownBox FindBoxes()
     return shown;
 }
 
-TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
+// The program's own switch to another program's window (as F1 brings the
+// help forward) is over before the deactivation's work runs: that work, and
+// the error box it may open, wait for the loop instead of holding up the
+// switch inside the system's activation change, where the box's own
+// activation would start the work a second time.
+TEST_F(FormWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwitch)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    OtherWindow other;
+    HWND box = nullptr;
+    RunScript(application, {
+        [&] {
+            probe->deactivateError = true;
+            other.TakeTheFront();
+            EXPECT_TRUE(probe->deactivations.empty()) << "the deactivation's work, and its box, ran inside the switch";
+        },
+        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+        Until([] { return FindBoxes().count == 0; }, "the box did not close"),
+    });
+    EXPECT_EQ(probe->deactivations.size(), 1u);
+}
+
+TEST_F(FormWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -561,9 +618,30 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
     });
 }
 
+// The user presses OK and goes on with the keyboard: the closed box gives
+// the activation back to the form, with its focus where it was.
+TEST_F(FormWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    HWND box = nullptr;
+    RunScript(application, {
+        [&] { probe->timerError = true; },
+        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+        Until([&] { return FindBoxes().count == 0 && IsWindowEnabled(Form()); }, "the box did not close"),
+        [] { Press("Tab"); },
+        Until([&] { return GetFocus() == Control("CheckBox2"); }, "Tab did not move the focus to CheckBox2"),
+        [] { Press("c"); },
+        Until([&] { return probe->copies == 1; }, "C did not copy"),
+        [] { Press("e"); },
+        Until([&] { return probe->exits == 1; }, "E did not exit"),
+    });
+}
+
 // Nothing a handler throws may unwind through the system's message dispatch:
 // it is shown in the box like the framework's own errors.
-TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
+TEST_F(FormWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -613,7 +691,7 @@ BOOL CALLBACK CountWindowOfClass(HWND window, LPARAM found)
     return TRUE;
 }
 
-TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingBehind)
+TEST_F(FormWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingBehind)
 {
     // Taken by a window class of another procedure before the form comes.
     WNDCLASSA clash{};
@@ -653,13 +731,13 @@ TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothing
 
 // A system that refuses the application window gives the framework's error,
 // not a program going on without its window.
-TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
+TEST(ApplicationWindowTest, RefusedApplicationWindowIsTheCreateWindowError)
 {
     RefusedWindows refused("TApplication");
     ASSERT_TRUE(refused.Installed());
     Win32DesktopServices desktop;
     try {
-        FormsApplication application(GetModuleHandleA(nullptr), desktop);
+        ApplicationWindow application(GetModuleHandleA(nullptr), desktop);
         ADD_FAILURE() << "made without its window";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
@@ -672,7 +750,7 @@ HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWO
 }
 
 // A font the system refuses is the resource error: no form goes on without it.
-TEST_F(FormsWindowTest, RefusedFontIsTheResourceError)
+TEST_F(FormWindowTest, RefusedFontIsTheResourceError)
 {
     ImportHook refuse("gdi32.dll", "CreateFontA", reinterpret_cast<void*>(&RefuseFont));
     ASSERT_TRUE(refuse.Installed());
@@ -689,7 +767,7 @@ TEST_F(FormsWindowTest, RefusedFontIsTheResourceError)
 
 // When not even the box's text can be made, the box still opens, saying that
 // memory ran out, and the loop goes on.
-TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
+TEST_F(FormWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -716,7 +794,7 @@ TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
 
 // An access key is taken in the message loop itself, outside any window's
 // message processing; the click it runs still ends in the box, not the loop.
-TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesOn)
+TEST_F(FormWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -746,7 +824,7 @@ TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoes
     });
 }
 
-TEST_F(FormsWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
+TEST_F(FormWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -761,7 +839,7 @@ TEST_F(FormsWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
     EXPECT_EQ(probe->hookedMessages, 1);
 }
 
-TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
+TEST_F(FormWindowTest, ClosingTheMainFormEndsTheLoop)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -770,7 +848,7 @@ TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
     EXPECT_TRUE(IsWindow(Form()));
 }
 
-TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
+TEST_F(FormWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -837,7 +915,7 @@ TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 // An input method sends a double-byte character; the 8-bit loop takes it as
 // two characters, lead byte then trail byte. テ ends in 0x65 ('e'), ウ in
 // 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'): none is an access key.
-TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
+TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -892,20 +970,19 @@ TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
 
 // Any program of the session can set another's window data; the framework
 // never takes its objects from there.
-TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
+TEST_F(FormWindowTest, WindowDataSetByAnotherProgramIsIgnored)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     const HWND windows[] = {Form(), application.Handle()};
-    int ticks = 0;
     RunScript(application, {
         [&] {
             for (HWND window : windows)
                 SetWindowLongPtrA(window, GWLP_USERDATA, 0x41414140);
-            ticks = probe->ticks;
         },
         [&] {
-            EXPECT_GT(probe->ticks, ticks) << "the timer goes on";
+            const int ticks = probe->ticks;
+            EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
             SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
             SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
             EXPECT_TRUE(IsWindowVisible(Form())) << "the application window still reaches its object";
@@ -917,7 +994,119 @@ TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
     EXPECT_TRUE(IsWindow(Form())) << "closed by the form, not destroyed by the system";
 }
 
-TEST_F(FormsWindowTest, DestroyingTheMainFormEndsTheLoop)
+// Another program holds the clipboard open, as a screenshot tool does while
+// it writes, until the object goes.
+class ClipboardHeldElsewhere {
+public:
+    ClipboardHeldElsewhere()
+    {
+        std::promise<bool> opened;
+        thread_ = std::thread([this, &opened] {
+            const HWND owner = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                               GetModuleHandleA(nullptr), nullptr);
+            const bool held = OpenClipboard(owner) != FALSE;
+            opened.set_value(held);
+            WaitForSingleObject(release_, INFINITE);
+            if (held)
+                CloseClipboard();
+            DestroyWindow(owner);
+        });
+        held = opened.get_future().get();
+    }
+    ~ClipboardHeldElsewhere()
+    {
+        SetEvent(release_);
+        thread_.join();
+        CloseHandle(release_);
+    }
+    bool held = false;
+
+private:
+    HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread thread_;
+};
+
+int boxesShown = 0;
+int WINAPI CountBoxAndClose(HWND, LPCSTR, LPCSTR, UINT)
+{
+    ++boxesShown;
+    return IDOK;
+}
+
+// A close that comes while the clipboard wait answers the messages sent to
+// the program ends it without an error box on the way out.
+TEST_F(FormWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    probe->copyToClipboard = true;
+    ClipboardHeldElsewhere clipboard;
+    ASSERT_TRUE(clipboard.held);
+    boxesShown = 0;
+    ImportHook boxes("user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CountBoxAndClose));
+    ASSERT_TRUE(boxes.Installed());
+    RunScript(application, {
+        [&] {
+            // Sent from another thread without waiting: taken at the program's
+            // next look at its messages, inside the clipboard wait.
+            std::thread([this] { SendNotifyMessageA(Form(), WM_CLOSE, 0, 0); }).join();
+            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+        },
+    });
+    EXPECT_EQ(probe->copies, 1);
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_EQ(boxesShown, 0) << "an error box opened after the close";
+}
+
+// Any program can send a window WM_NCDESTROY: the window lives on, linked to
+// its object, until it is really gone, and then the main form's loss still
+// ends the application.
+TEST_F(FormWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND windows[] = {Form(), application.Handle()};
+    RunScript(application, {
+        [&] {
+            std::thread([&] {
+                for (HWND window : windows) {
+                    SendNotifyMessageA(window, WM_NCDESTROY, 0, 0);
+                    PostMessageA(window, WM_NCDESTROY, 0, 0);
+                }
+            }).join();  // neither waits for an answer: both are taken before the next step
+        },
+        [&] {
+            const int ticks = probe->ticks;
+            EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
+            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+            EXPECT_EQ(probe->copies, 1) << "the button still reaches its handler";
+            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            EXPECT_FALSE(IsWindowVisible(Form())) << "the application window still reaches its object";
+            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+            EXPECT_TRUE(IsWindowVisible(Form()));
+        },
+        [&] { DestroyWindow(Form()); },
+    });
+    EXPECT_TRUE(application.Terminated()) << "the form really gone, the application ends";
+}
+
+// A window of a framework class that the framework did not make for an
+// object (here one the test makes itself) is left to the system, whatever
+// its window data names.
+TEST_F(FormWindowTest, WindowTheFrameworkDidNotMakeNeverReachesAnObject)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND stray = CreateWindowExA(0, ClassName(application.Handle()).c_str(), "stray", WS_POPUP, 0, 0, 0, 0,
+                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(stray, nullptr);
+    SetWindowLongPtrA(stray, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<WindowObject*>(&application)));
+    SendMessageA(stray, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(application.Terminated()) << "the application object took another window's close";
+    EXPECT_FALSE(IsWindow(stray)) << "the system's handling of the close destroys it";
+}
+
+TEST_F(FormWindowTest, DestroyingTheMainFormEndsTheLoop)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -951,7 +1140,7 @@ private:
 
 // A change of the system's colours (a high-contrast theme, say) reaches the
 // controls' next paint, text and background alike.
-TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
+TEST_F(FormWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
 {
     // Under Wine the change stays in this process; on Windows it would
     // change every program's colours until undone, or for good if the test
