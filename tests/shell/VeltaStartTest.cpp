@@ -50,6 +50,7 @@ public:
     }
     HWND Window() const { return window_; }
     HWND ApplicationHandle() const { return GetWindow(window_, GW_OWNER); }
+    DWORD Id() const { return process_.Id(); }
     // Closes the main form and returns the exit code.
     DWORD Close()
     {
@@ -112,12 +113,13 @@ TEST(VeltaStartTest, MaximisedStartMaximisesTheFormDespiteItsMissingMaximiseBox)
 
 TEST(VeltaStartTest, MinimisedStartWithoutActivationStartsOnTheTaskbarAndASecondStartRestoresIt)
 {
-    HWND before = GetForegroundWindow();
     Velta velta(SW_SHOWMINNOACTIVE);
     ASSERT_NE(velta.Window(), nullptr);
     EXPECT_TRUE(IsIconic(velta.ApplicationHandle()));
     EXPECT_FALSE(IsWindowVisible(velta.Window()));
-    EXPECT_EQ(GetForegroundWindow(), before);
+    // Whatever else comes to the front meanwhile (a program of the person's
+    // own may), it is none of Velta's windows.
+    EXPECT_NE(ProcessOf(GetForegroundWindow()), velta.Id()) << "Velta took the front";
 
     EXPECT_EQ(SecondStart(), 1u);
     // The restore is posted: it arrives when the running copy takes it.
