@@ -87,7 +87,8 @@ function(built_sizes)
     foreach(name IN LISTS VELTA_RELEASE_FILES)
         file(COPY ${WIN32_BUILD}/${name} DESTINATION ${release}/files)
     endforeach()
-    set(release_zip ${release}/velta-${version}-win32.zip)
+    velta_release_zip_name(${version} zip_name)
+    set(release_zip ${release}/${zip_name})
     execute_process(COMMAND ${CMAKE_COMMAND} -DPACKAGE=${release_zip} -DDIRECTORY=${release}/files
                             -DSOURCE=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/PackageZip.cmake
                     RESULT_VARIABLE status)

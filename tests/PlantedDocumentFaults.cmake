@@ -78,7 +78,9 @@ plant(TRUE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${large
 figure_for(${kit} "bytes * 105 / 100" 1000000 1 near)
 plant(FALSE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${near} MB")
 # The release that the check packed for the unchanged documents.
-figure_for(${WORK_DIR}/check/release/velta-${version}-win32.zip "bytes / 2" 1024 0 half)
+include(${SOURCE_DIR}/cmake/ReleaseFiles.cmake)
+velta_release_zip_name(${version} zip_name)
+figure_for(${WORK_DIR}/check/release/${zip_name} "bytes / 2" 1024 0 half)
 plant(TRUE docs/release.md "-win32\\.zip` \\(about [0-9.]+ KiB" "-win32.zip` (about ${half} KiB")
 # A size that no file of the build stands behind.
 plant(TRUE docs/testing.md "\n## " "\nThe log takes 12 KiB.\n\n## ")
