@@ -76,6 +76,7 @@ while [ "$id" -lt "$count" ]; do
     desktop="$desktops/$id"
     # The tree's sound devices, each writing into the desktop's folder instead.
     while read -r conf kind output; do
+        [ -n "$conf" ] || continue
         "$here/sound-device.sh" "$desktop/$conf" "$kind" ${output:+"$desktop/$output"}
     done <"$build/sound-devices.txt"
     start_display "$desktop"
