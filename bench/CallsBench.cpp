@@ -100,6 +100,33 @@ private:
     mutable AnsiString shown_ = "\n";  // never a memo's text: the first read sets the control
 };
 
+// The same edit control read back in full, its length first, at every step:
+// when an update begins, before the text is shown, and at each read.
+class FullReadMemo : public TMemo {
+public:
+    explicit FullReadMemo(HWND edit) : edit_(edit) {}
+    void BeginUpdate() override { text_ = Held(); }
+    void EndUpdate() override
+    {
+        if (text_ != Held())
+            SetWindowTextA(edit_, text_.c_str());
+    }
+    void Clear() override { text_.clear(); }
+    void AddLine(const AnsiString& line) override { text_ += line + "\r\n"; }
+    AnsiString Text() const override { return Held(); }
+
+private:
+    AnsiString Held() const
+    {
+        AnsiString text(static_cast<size_t>(GetWindowTextLengthA(edit_)) + 1, '\0');
+        text.resize(static_cast<size_t>(GetWindowTextA(edit_, &text[0], static_cast<int>(text.size()))));
+        return text;
+    }
+
+    HWND edit_;
+    AnsiString text_;
+};
+
 bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
 {
     CaptureForegroundInto(memo, desktop);
@@ -147,8 +174,6 @@ bench::Comparison MeasureChangedCapture(TMemo& memo, DesktopServices& desktop, H
         bench::PumpMessages, 61, 5);
 }
 
-double Ratio(const bench::Comparison& c) { return c.floor > 0 ? c.measured / c.floor : 0; }
-
 }  // namespace
 
 int main()
@@ -160,8 +185,7 @@ int main()
 
     std::printf("| figure | Velta | floor | ratio | target | |\n|---|---|---|---|---|---|\n");
     const auto capture = MeasureCapture(*form.Memo1, velta.Desktop());
-    bench::PrintRow("one capture (memo rebuilt, sound excluded) vs the six system queries", capture.measured,
-                    capture.floor, "us", 1.3);
+    bench::PrintRow("one capture (memo rebuilt, sound excluded) vs the six system queries", capture, "us", 1.1);
 
     const HWND empty = EmptyTimerWindow();
     const auto emptyEvent = [&] { TimerEvent(empty, 1); };
@@ -170,17 +194,17 @@ int main()
     velta.BringToFront(velta.Handle(), true);
     const long capturesBefore = velta.Captures();
     const auto active = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
-    bench::PrintRow("one poll while active vs an empty timer event", active.measured, active.floor, "us", 1.2);
+    bench::PrintRow("one poll while active vs an empty timer event", active, "us", 1.2);
 
     velta.BringToFront(target.Handle(), false);
     const auto shiftOnly = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
     bench::PrintRow("one poll while inactive, Shift trigger on (as at start), no key vs an empty timer event",
-                    shiftOnly.measured, shiftOnly.floor, "us", 1.2);
+                    shiftOnly, "us", 1.2);
     velta.SetTriggers(true, true);
     velta.Application().Clipboard().Clear();
     const auto inactive = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
     bench::PrintRow("one poll while inactive, both triggers on, no key, no bitmap vs an empty timer event",
-                    inactive.measured, inactive.floor, "us", 1.2);
+                    inactive, "us", 1.2);
     // The same poll against the floor that includes the two queries it cannot do without.
     const auto withQueries = bench::Compare(
         [&] {
@@ -197,28 +221,29 @@ int main()
 
     std::printf("\n| capture | Velta | floor | ratio | target | |\n|---|---|---|---|---|---|\n");
     bench::PrintRow("(poll, both triggers on, vs an empty timer event + GetAsyncKeyState + IsClipboardFormatAvailable)",
-                    withQueries.measured, withQueries.floor, "us", 1.2);
+                    withQueries, "us", 1.2);
     LineByLineMemo lineByLine(velta.MemoHandle());
     KeptTextMemo keptText(velta.MemoHandle());
     const auto lines = MeasureCapture(lineByLine, velta.Desktop());
-    bench::PrintNotChosenRow("line by line at the end (EM_REPLACESEL)", lines.measured, lines.floor, "us",
-                             Ratio(capture));
+    bench::PrintNotChosenRow("line by line at the end (EM_REPLACESEL)", lines, "us", capture.ratio);
     const auto kept = MeasureCapture(keptText, velta.Desktop());
-    bench::PrintNotChosenRow("text kept, control set once when it differs", kept.measured, kept.floor, "us",
-                             Ratio(capture));
+    bench::PrintNotChosenRow("text kept, control set once when it differs", kept, "us", capture.ratio);
+    FullReadMemo fullRead(velta.MemoHandle());
+    const auto read = MeasureCapture(fullRead, velta.Desktop());
+    bench::PrintNotChosenRow("control read back in full (its length, then its text) at every step", read, "us",
+                             capture.ratio);
     long step = 0;
     const auto changed = MeasureChangedCapture(*form.Memo1, velta.Desktop(), target.Handle(), step);
-    bench::PrintRow("framework memo, window changed (floor: change + six queries)", changed.measured, changed.floor,
-                    "us", 1.3);
+    bench::PrintRow("framework memo, window changed (floor: change + six queries)", changed, "us", 1.3);
     const auto keptChanged = MeasureChangedCapture(keptText, velta.Desktop(), target.Handle(), step);
-    bench::PrintNotChosenRow("text kept, window changed (floor: change + six queries)", keptChanged.measured,
-                             keptChanged.floor, "us", Ratio(changed));
+    bench::PrintNotChosenRow("text kept, window changed (floor: change + six queries)", keptChanged, "us",
+                             changed.ratio);
     const HWND bareEdit = BareEditBeside(velta.MemoHandle());
     const auto changedSet = MeasureChangedCapture(*form.Memo1, velta.Desktop(), target.Handle(), step, bareEdit);
     bench::PrintRow("framework memo, window changed (floor: change + six queries + one setting of a bare edit)",
-                    changedSet.measured, changedSet.floor, "us", 1.3);
+                    changedSet, "us", 1.3);
     const auto keptChangedSet = MeasureChangedCapture(keptText, velta.Desktop(), target.Handle(), step, bareEdit);
     bench::PrintNotChosenRow("text kept, window changed (floor: change + six queries + one setting of a bare edit)",
-                             keptChangedSet.measured, keptChangedSet.floor, "us", Ratio(changedSet));
+                             keptChangedSet, "us", changedSet.ratio);
     return 0;
 }

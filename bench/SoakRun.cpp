@@ -4,8 +4,10 @@
 // title, position and size before every call, with Shift held (by the soak command) and, at every
 // tenth call, a bitmap put on the clipboard for the Print trigger. The
 // messages that pile up between two calls (paints, the form's own timer) are
-// handled as the message loop would. USER and GDI objects and private bytes
-// of this process after the first 1,000 captures must equal those at the end.
+// handled as the message loop would. This process's usage is sampled every
+// 1,000 captures: its windows and GDI objects at the end must equal those
+// after the warm-up, and its private bytes, handles and threads must not
+// grow with the captures.
 // Usage: bench_soak.exe [captures]
 #include "BenchForm.h"
 #include "SoakSupport.h"
@@ -23,7 +25,7 @@ int main(int argc, char** argv)
     bench::ErrorBoxWatch errorBoxes(GetCurrentProcessId());
 
     HANDLE self = GetCurrentProcess();
-    bench::ProcessUsage early = {};
+    bench::UsageLog usage(1000);
     long step = 0, wrong = 0, printCaptures = 0;
     const double start = bench::Now();
     while (velta.Captures() < wanted) {
@@ -42,21 +44,14 @@ int main(int argc, char** argv)
                              form.Memo1->Text().c_str());
         }
         bench::PumpMessages();
-        if (before < 1000 && velta.Captures() >= 1000)
-            early = bench::SettledUsage(self);
-        if (step % 10000 == 0) {
-            std::fprintf(stderr, "bench: soak: %ld captures, %s\n", velta.Captures(),
-                         bench::Describe(bench::Usage(self)).c_str());
-            std::fflush(stderr);
-        }
+        if (before / 1000 != velta.Captures() / 1000)
+            usage.Add(velta.Captures(), velta.Desktop().sounds, bench::Usage(self));
     }
-    const bench::ProcessUsage end = bench::SettledUsage(self);
-    const bool passed = bench::Steady(early, end) && wrong == 0 && errorBoxes.Boxes() == 0 && printCaptures > 0;
     std::printf("Soak of the capture code (real form and memo, timer handler called back to back): %ld captures "
                 "(%ld by the Print trigger, %ld ticks heard) in %.0f s\n",
                 velta.Captures(), printCaptures, velta.Desktop().sounds, (bench::Now() - start) / 1e6);
-    std::printf("  after 1,000 captures: %s\n", bench::Describe(early).c_str());
-    std::printf("  at the end:           %s\n", bench::Describe(end).c_str());
+    const bool steady = usage.Report();
+    const bool passed = steady && wrong == 0 && errorBoxes.Boxes() == 0 && printCaptures > 0;
     std::printf("  wrong memo or capture count: %ld, error boxes: %ld -> %s\n", wrong, errorBoxes.Boxes(),
                 passed ? "PASS" : "FAIL");
     return passed ? 0 : 1;

@@ -4,8 +4,10 @@
 // does.
 
 #include "BenchSupport.h"
+#include "SoakTrend.h"
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -64,5 +66,51 @@ inline bool ReportOfStep(const std::string& memo, const char* const labels[4], l
     const std::string titleLine = std::string(labels[0]) + "\t:" + TargetTitle(step) + "\r\n";
     return WellFormedReport(memo, labels) && memo.compare(0, titleLine.size(), titleLine) == 0;
 }
+
+// The process's usage sampled along the run, each sample with the captures
+// and sounds made so far; the verdict is on the trend after the warm-up.
+class UsageLog {
+public:
+    explicit UsageLog(double warmUpCaptures) : warmUpCaptures_(warmUpCaptures) {}
+
+    void Add(double captures, double sounds, const ProcessUsage& usage)
+    {
+        samples_.push_back({captures, sounds, static_cast<double>(usage.privateBytes),
+                            static_cast<double>(usage.handles), static_cast<double>(usage.threads)});
+        if (captures >= warmUpCaptures_ && !settled_) {
+            first_ = usage;
+            firstSample_ = samples_.back();
+            settled_ = true;
+        }
+        last_ = usage;
+        lastSample_ = samples_.back();
+        std::fprintf(stderr, "bench: soak: %.0f captures, %.0f sounds, %s\n", captures, sounds,
+                     Describe(usage).c_str());
+        std::fflush(stderr);
+    }
+
+    // Prints the first sample after the warm-up, the last and the trend in
+    // between; true when the objects stayed as they were and nothing grew.
+    bool Report() const
+    {
+        const Trend trend = TrendAfterWarmUp(samples_, warmUpCaptures_);
+        std::printf("  after the warm-up: %.0f captures, %.0f sounds: %s\n", firstSample_.captures,
+                    firstSample_.sounds, Describe(first_).c_str());
+        std::printf("  at the end:        %.0f captures, %.0f sounds: %s\n", lastSample_.captures, lastSample_.sounds,
+                    Describe(last_).c_str());
+        std::printf("  trend over %zu intervals (median): %.1f bytes a capture, %.1f bytes a sound, %.2f handles and "
+                    "%.2f threads a thousand captures -> %s\n",
+                    trend.intervals, trend.bytesPerCapture, trend.bytesPerSound, trend.handlesPerThousandCaptures,
+                    trend.threadsPerThousandCaptures, trend.growing ? "growing" : "flat");
+        return settled_ && SameObjects(first_, last_) && !trend.growing;
+    }
+
+private:
+    double warmUpCaptures_;
+    std::vector<Sample> samples_;
+    bool settled_ = false;
+    ProcessUsage first_ = {}, last_ = {};
+    Sample firstSample_ = {}, lastSample_ = {};
+};
 
 }  // namespace bench

@@ -3,9 +3,10 @@
 // and size after every capture that Velta shows, and at every tenth a bitmap
 // goes on the clipboard as Print Screen puts one. Velta's memo is read after
 // each capture (its edit control, across processes) and must hold the report
-// of the window as it was changed; no error box may open; Velta's USER and
-// GDI objects and private bytes at the end must equal those after the first
-// 1,000 captures.
+// of the window as it was changed; no error box may open. Velta's usage is
+// sampled every quarter of a minute: its windows and GDI objects at the end
+// must equal those after the warm-up, and its private bytes, handles and
+// threads must not grow with the captures.
 // Usage: bench_soak_velta.exe [seconds]
 #include "BenchSupport.h"
 #include "SoakSupport.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
     SendMessageA(printTrigger, BM_SETCHECK, BST_CHECKED, 0);
 
     long confirmed = 0, missed = 0, wrong = 0, printCaptures = 0, boxes = 0;
-    bench::ProcessUsage early = {}, end = {};
+    bench::UsageLog usage(1000);
     double elapsed = 0;
     {
         // Velta loses activation to the target, which stays in front from now on.
@@ -64,8 +65,16 @@ int main(int argc, char** argv)
         const HWND targetWindow = bench::WaitForWindow("VeltaBenchTarget", target.dwProcessId);
         bench::ErrorBoxWatch errorBoxes(velta.dwProcessId);
         if (!bench::ShiftIsHeld())
-        return 2;
+            return 2;
         const double start = bench::Now();
+        // While Shift is down, every 55 ms tick captures, and a bitmap adds one;
+        // each changed report that Velta shows has played its tick.
+        const auto sample = [&] {
+            const double captures = (bench::Now() - start) / 55e3 + printCaptures;
+            usage.Add(captures, static_cast<double>(confirmed), bench::SettledUsage(velta.hProcess));
+        };
+        const double samplePeriod = 15e6;
+        double nextSample = start + samplePeriod;
         bool bitmapPut = false;
         for (long step = 1; targetWindow && bench::Now() - start < seconds * 1e6; ++step) {
             bench::ChangeTarget(targetWindow, step);
@@ -88,10 +97,12 @@ int main(int argc, char** argv)
             // clipboard open: the memo may already show this step's report
             // while the poll that made it still plays its tick.
             bitmapPut = step % 10 == 0 && WaitForInputIdle(velta.hProcess, 1000) == 0 && bench::PutBitmap(nullptr);
-            if (confirmed == 1000)
-                early = bench::SettledUsage(velta.hProcess);
+            if (bench::Now() >= nextSample) {
+                sample();
+                nextSample += samplePeriod;
+            }
         }
-        end = bench::SettledUsage(velta.hProcess);
+        sample();
         elapsed = (bench::Now() - start) / 1e6;
         boxes = errorBoxes.Boxes();
         bench::Stop(target);
@@ -101,15 +112,12 @@ int main(int argc, char** argv)
     const bool running = exitCode == STILL_ACTIVE;
     bench::Stop(velta);
 
-    // While Shift is down, every 55 ms tick captures; a bitmap adds one.
     const long ticks = static_cast<long>(elapsed * 1000 / 55);
-    const bool passed = running && confirmed > 1000 && bench::Steady(early, end) && wrong == 0 && missed == 0 &&
-                        boxes == 0 && printCaptures > 0;
     std::printf("Soak of velta.exe (its own timer, %.0f s): about %ld captures (%ld ticks of 55 ms, %ld by the "
                 "Print trigger), %ld reports of a changed window checked\n",
                 elapsed, ticks + printCaptures, ticks, printCaptures, confirmed);
-    std::printf("  after 1,000 reports: %s\n", bench::Describe(early).c_str());
-    std::printf("  at the end:          %s\n", bench::Describe(end).c_str());
+    const bool steady = usage.Report();
+    const bool passed = running && steady && wrong == 0 && missed == 0 && boxes == 0 && printCaptures > 0;
     std::printf("  wrong memo: %ld, bitmaps left: %ld, error boxes: %ld, still running: %s -> %s\n", wrong, missed,
                 boxes, running ? "yes" : "no", passed ? "PASS" : "FAIL");
     return passed ? 0 : 1;

@@ -66,10 +66,11 @@ idle_rows() {
 
 # Shift held at the X server for the soak: a key pressed only inside Wine is
 # released whenever Wine brings its key state in line with the X server's.
+# The samples taken along the run go to a log beside the program.
 soak() {
     program=$1
     shift
-    "$build/wine-run" "$program" "$@" 2>/dev/null &
+    "$build/wine-run" "$program" "$@" 2>"${program%.exe}.log" &
     pid=$!
     sleep 5
     xdotool keydown shift

@@ -14,8 +14,9 @@ void CaptureForegroundInto(TMemo& memo, DesktopServices& desktop)
         AppendWindowReport(desktop, window, memo);
     memo.EndUpdate();
     // Compare what the user sees, so that the tick marks exactly a change of the memo.
-    if (memo.Text() == LastReport)
+    const AnsiString shown = memo.Text();
+    if (shown == LastReport)
         return;
-    LastReport = memo.Text();
+    LastReport = shown;
     desktop.PlaySoundA(Texts::SoundChange);
 }

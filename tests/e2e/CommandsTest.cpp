@@ -27,13 +27,13 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     TargetWindow target("VeltaE2ECopy", "Copy target", {120, 300, 400, 250}, TargetWindow::Shown);
-    Front(target.Handle());
+    ASSERT_TRUE(Front(target.Handle()));
     const std::string report = ExpectedReport(target.Handle());
     {
         HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(report));
     }
-    Front(form);
+    ASSERT_TRUE(Front(form));
 
     // C alone, with the focus on a check box.
     ASSERT_TRUE(CheckBox2OnByKeyboard());
@@ -84,7 +84,7 @@ TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
     };
     for (const auto& way : ways) {
         ASSERT_TRUE(Launch()) << way.name;
-        Front(velta->Window());
+        ASSERT_TRUE(Front(velta->Window()));
         way.press(*velta);
         EXPECT_EQ(velta->WaitForExit(), 0u) << way.name;
         velta.reset();
@@ -95,7 +95,7 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
 {
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    Front(form);
+    ASSERT_TRUE(Front(form));
     ASSERT_EQ(FocusOf(form), velta->CheckBox1());
     Press("Escape");
     Press("Return");
@@ -113,7 +113,7 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
 TEST_F(Commands, KatakanaTypedOnACheckBoxOrAButtonNeitherCopiesNorExits)
 {
     ASSERT_TRUE(Launch());
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("before");
     const DWORD sequence = GetClipboardSequenceNumber();
     const wchar_t katakana[] = {L'\u30C6', L'\u30A6', L'\u30C4', L'\u30A4'};  // テ ウ ツ イ

@@ -46,11 +46,13 @@ TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
     }
 
     TargetWindow target("VeltaE2EDpi", "Target at 120 dpi", {140, 320, 520, 320}, TargetWindow::Shown);
-    Front(target.Handle());
+    ASSERT_TRUE(Front(target.Handle()));
     HeldKey shift("shift");
     EXPECT_TRUE(MemoBecomes(ExpectedReport(target.Handle())));
     EXPECT_TRUE(MemoFontIs(-14));
-    EXPECT_TRUE(Screenshot("capture-120dpi"));
+    if (KeepsScreenshots()) {
+        EXPECT_TRUE(Screenshot("capture-120dpi"));
+    }
 }
 
 }  // namespace

@@ -90,7 +90,10 @@ std::string ScreenshotDir() { return ScratchBesideTestProgram(E2E_SCREENSHOT_DIR
 
 // Velta ------------------------------------------------------------------
 
-VeltaProcess::VeltaProcess(const std::string& exe) : process_("\"" + exe + "\"") {}
+VeltaProcess::VeltaProcess(const std::string& exe) : process_("\"" + exe + "\"")
+{
+    PassTheFrontOn(process_.Id());
+}
 
 VeltaProcess::~VeltaProcess()
 {
@@ -157,9 +160,15 @@ std::vector<HWND> VeltaProcess::DialogBoxes() const
 
 namespace {
 
-const bool frontPassedOn = AllowSetForegroundWindow(ASFW_ANY) != FALSE;
+// Passed on to the driver itself at its start, while it is still in front.
+bool frontPassedOn = AllowSetForegroundWindow(GetCurrentProcessId()) != FALSE;
 
 }  // namespace
+
+void PassTheFrontOn(DWORD processId)
+{
+    if (processId) frontPassedOn = AllowSetForegroundWindow(processId) != FALSE;
+}
 
 bool FrontPassedOn() { return frontPassedOn; }
 
@@ -175,6 +184,13 @@ std::string SoundDir() { return WorkDir() + "\\sound"; }
 std::vector<std::string> Plays() { return sound::Plays(SoundDir()); }
 
 void ForgetPlays() { sound::ClearPlays(SoundDir()); }
+
+bool KeepsScreenshots()
+{
+    if (!TestingAsWindows()) return true;
+    SkipCheck("no screenshot is kept on Windows: the screen may show the person's own windows");
+    return false;
+}
 
 std::string ScreenshotFile(const std::string& name) { return ::ScreenshotFile(ScreenshotDir(), name); }
 

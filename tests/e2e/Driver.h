@@ -81,9 +81,10 @@ private:
 // Windows brings a window to the front only for a program that its
 // foreground rules allow: the one in front, or one that the program in
 // front let do so. The driver is in front when the user starts it (from its
-// console or by a double-click) and passes that on at once to every
-// program, Velta and itself among them, before anything else takes the
-// front; whether it could. The user's next key or click takes it back.
+// console or by a double-click) and passes that on to itself at its start
+// and to each Velta it starts, and to no other program; FrontPassedOn says
+// whether the last of these could. The user's next key or click takes it back.
+void PassTheFrontOn(DWORD processId);
 bool FrontPassedOn();
 
 // Every play of a wave by Velta, as the ALSA file device of the scenarios'
@@ -92,6 +93,9 @@ bool FrontPassedOn();
 std::vector<std::string> Plays();
 void ForgetPlays();
 
+// Whether pictures of the desktop are kept: not in the Windows mode, where the
+// screen may show the person's own windows (said once per test when not).
+bool KeepsScreenshots();
 // A picture of the whole desktop, or of an area of it, kept under the
 // screenshot folder.
 bool Screenshot(const std::string& name);

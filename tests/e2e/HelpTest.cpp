@@ -37,14 +37,14 @@ class Help : public Scenario {
 protected:
     void PressF1()
     {
-        Front(velta->Window());
+        ASSERT_TRUE(Front(velta->Window()));
         Press("F1");
     }
 };
 
 TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
 {
-    ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << HelpFile(VeltaExe());
+    ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << ShownPath(HelpFile(VeltaExe()));
     ASSERT_TRUE(Launch());
     PressF1();
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
@@ -70,7 +70,7 @@ constexpr int NotepadStartTime = 1000;
 TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
 {
     ASSERT_TRUE(Launch());
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     {
         // Held on both sides, as a person holds it: Wine lets go of a Shift
         // pressed with SendInput alone when its window takes the X focus.
@@ -86,7 +86,7 @@ TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
     ASSERT_TRUE(CopyFileA(VeltaExe().c_str(), exe.c_str(), FALSE));
     ASSERT_FALSE(FileExists(HelpFile(exe)));
     ASSERT_TRUE(Launch(exe));
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     Press("F1");
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "F1 without a help file";
     EXPECT_TRUE(velta->Running());

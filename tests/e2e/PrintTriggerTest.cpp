@@ -30,6 +30,12 @@ std::string WriteBmp()
     return path;
 }
 
+// The target windows are made before Velta starts: a window shown later
+// would take the front from Velta, whose posted notice of that loss of
+// activation (with CheckBox2 on, an emptying of the clipboard) may be taken
+// only after the scenario has put its own text there, under load even after
+// the scenario's own switch, so that the emptying the scenario waits for is
+// the earlier one and the later one meets the clipboard it holds.
 class PrintTrigger : public Scenario {
 protected:
     testing::AssertionResult ClipboardBecomesEmpty()
@@ -42,13 +48,13 @@ protected:
 
 TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 {
-    ASSERT_TRUE(Launch());
-    velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
-    Front(velta->Window());
+    ASSERT_TRUE(Launch());
+    velta->SetChecked(velta->CheckBox2(), true);
+    ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("on the clipboard when leaving Velta");
-    Front(a.Handle());
+    ASSERT_TRUE(Front(a.Handle()));
     EXPECT_TRUE(ClipboardBecomesEmpty()) << "leaving Velta with CheckBox2 on";
     EXPECT_EQ(velta->MemoText(), "") << "leaving Velta captures nothing";
 
@@ -63,7 +69,7 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
         SkipCheck(NeedsUnixSide("a BMP offered from the X side with xclip"));
         return;
     }
-    Front(b.Handle());
+    ASSERT_TRUE(Front(b.Handle()));
     ASSERT_TRUE(clipboard::OfferBitmapFromX(UnixPath(WriteBmp()))) << "no offer from the X side reached Windows";
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "a BMP offered from the X side";
     EXPECT_TRUE(ClipboardBecomesEmpty());
@@ -72,11 +78,11 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
 
 TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
 {
+    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     ASSERT_TRUE(Launch());
     ASSERT_FALSE(velta->Checked(velta->CheckBox2()));
     clipboard::PutText("kept");
-    TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
-    Front(a.Handle());
+    ASSERT_TRUE(Front(a.Handle()));
     clipboard::PutBitmap();
     {
         // A Shift capture shows that polls ran while the bitmap waited.
@@ -86,9 +92,9 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     EXPECT_TRUE(clipboard::HasBitmap());
 
     clipboard::PutText("kept");
-    Front(velta->Window());
-    Front(a.Handle());
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(Front(velta->Window()));
     // Posted notices are taken before input: once the Tab is handled, so is
     // the loss of activation.
     ASSERT_TRUE(TabTo(velta->CheckBox2()));
@@ -97,13 +103,13 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
 
 TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
 {
-    ASSERT_TRUE(Launch());
-    velta->SetChecked(velta->CheckBox2(), true);
     TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
-    Front(velta->Window());
+    ASSERT_TRUE(Launch());
+    velta->SetChecked(velta->CheckBox2(), true);
+    ASSERT_TRUE(Front(velta->Window()));
     clipboard::PutText("emptied when Velta loses activation");
-    Front(a.Handle());
+    ASSERT_TRUE(Front(a.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
 
     clipboard::Lock lock(true);  // a bitmap waits on a clipboard held open
@@ -124,14 +130,14 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     // The closed box hands the activation back to Velta; let that settle
     // before another program comes in front: a focus move by Tab is handled
     // after it.
-    Front(velta->Window());
+    ASSERT_TRUE(Front(velta->Window()));
     const bool onCheckBox1 = FocusOf(velta->Window()) == velta->CheckBox1();
     ASSERT_TRUE(TabTo(onCheckBox1 ? velta->CheckBox2() : velta->CheckBox1()));
 
     // A text on the clipboard shows when Velta has taken its loss of
     // activation (which empties the clipboard) before the bitmap comes.
     clipboard::PutText("emptied when Velta loses activation");
-    Front(b.Handle());
+    ASSERT_TRUE(Front(b.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
     clipboard::PutBitmap();
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "polling goes on after the box";
@@ -154,18 +160,24 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
     };
     for (const auto& c : closes) {
         SCOPED_TRACE(c.name);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
-        Front(velta->Window());
+        ASSERT_TRUE(Front(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
-        Front(a.Handle());
+        ASSERT_TRUE(Front(a.Handle()));
         ASSERT_TRUE(ClipboardBecomesEmpty());
 
         clipboard::Lock lock(true);
         ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle()))) << "the poll captured, and now waits for the clipboard";
+        const DWORD seen = GetTickCount();
         PostMessageA(velta->Window(), c.message, c.command, 0);
-        EXPECT_EQ(velta->WaitForExit(1500), 0u) << "Velta ended within about a second, while the clipboard was held";
+        const DWORD posted = GetTickCount();
+        const DWORD code = velta->WaitForExit(1500);
+        EXPECT_EQ(code, 0u) << "Velta ended within about a second, while the clipboard was held; the close was posted "
+                            << posted - seen << " ms after the capture was seen, Velta was still running "
+                            << GetTickCount() - posted << " ms after it, with " << velta->DialogBoxes().size()
+                            << " error box(es) open";
         lock.Release();
         EXPECT_TRUE(clipboard::HasBitmap()) << "the bitmap is still on the clipboard";
         velta.reset();
@@ -187,19 +199,20 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.name);
+        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
-        Front(velta->Window());
+        ASSERT_TRUE(Front(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
         if (b.bitmap) {
             // Another program in front already: the poll meets the held clipboard.
-            Front(a.Handle());
+            ASSERT_TRUE(Front(a.Handle()));
             ASSERT_TRUE(ClipboardBecomesEmpty());
         }
         clipboard::Lock lock(b.bitmap);
-        if (!b.bitmap)
-            Front(a.Handle());  // the loss of activation meets the held clipboard
+        if (!b.bitmap) {
+            ASSERT_TRUE(Front(a.Handle()));  // the loss of activation meets the held clipboard
+        }
         ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
         EXPECT_EQ(velta->MemoText(), b.bitmap ? ExpectedReport(a.Handle()) : "") << "the box is the one of " << b.name;
         const HWND box = velta->DialogBoxes().front();
@@ -207,8 +220,8 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         // would undo a switch made meanwhile.
         ASSERT_TRUE(WaitFor([&] { return IsChild(box, FocusOf(box)); })) << "the box did not take the focus";
         for (int i = 0; i < 4; ++i) {
-            Front(a.Handle());
-            Front(box);
+            ASSERT_TRUE(Front(a.Handle()));
+            ASSERT_TRUE(Front(box));
         }
         EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000)) << "exactly one box";
         PostMessageA(box, WM_COMMAND, IDOK, 0);

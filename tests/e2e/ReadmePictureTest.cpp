@@ -10,22 +10,13 @@
 namespace e2e {
 namespace {
 
-// Notepad started as a person starts it, with no file: "無題 - メモ帳".
-bool StartNotepad()
+// Notepad started as a person starts it, with no file: "無題 - メモ帳"; in the
+// test's job, so that a stopped run leaves it no more than Velta.
+std::string NotepadCommand()
 {
     char system[MAX_PATH];
     const UINT length = GetSystemDirectoryA(system, sizeof system);
-    if (length == 0 || length >= sizeof system) return false;
-    const std::string exe = std::string(system) + "\\notepad.exe";
-    std::string command = "notepad.exe";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return false;
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return true;
+    return "\"" + std::string(system, length < sizeof system ? length : 0) + "\\notepad.exe\"";
 }
 
 // A margin of the desktop around the two windows.
@@ -48,25 +39,35 @@ bool SettledScreenshot(const std::string& name, const RECT& area, const std::vec
     });
 }
 
-class ReadmePicture : public Scenario {};
+class ReadmePicture : public Scenario {
+protected:
+    void TearDown() override
+    {
+        Scenario::TearDown();  // closes it as the user would, before the process ends
+        notepad.reset();
+    }
+    std::unique_ptr<ChildProcess> notepad;
+};
 
 TEST_F(ReadmePicture, VeltaBesideANotepadItHasJustCaptured)
 {
     ASSERT_TRUE(Launch());
-    ASSERT_TRUE(StartNotepad());
+    notepad = std::make_unique<ChildProcess>(NotepadCommand());
+    ASSERT_TRUE(notepad->Started());
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
-    const HWND notepad = NotepadWindows().front();
+    const HWND notepadWindow = NotepadWindows().front();
     const RECT own = WindowRect(velta->Window());
-    ASSERT_TRUE(SetWindowPos(notepad, nullptr, own.right + 2 * Margin, own.top, 440, 260, SWP_NOZORDER));
-    Front(notepad);
+    ASSERT_TRUE(SetWindowPos(notepadWindow, nullptr, own.right + 2 * Margin, own.top, 440, 260, SWP_NOZORDER));
+    ASSERT_TRUE(Front(notepadWindow));
     {
         HeldKey shift("shift");
-        ASSERT_TRUE(MemoBecomes(ExpectedReport(notepad)));
+        ASSERT_TRUE(MemoBecomes(ExpectedReport(notepadWindow)));
     }
-    const RECT other = WindowRect(notepad);
+    if (!KeepsScreenshots()) return;
+    const RECT other = WindowRect(notepadWindow);
     const RECT area = {std::min(own.left, other.left) - Margin, std::min(own.top, other.top) - Margin,
                        std::max(own.right, other.right) + Margin, std::max(own.bottom, other.bottom) + Margin};
-    EXPECT_TRUE(SettledScreenshot("velta-beside-notepad", area, {velta->Window(), notepad}));
+    EXPECT_TRUE(SettledScreenshot("velta-beside-notepad", area, {velta->Window(), notepadWindow}));
 }
 
 }  // namespace

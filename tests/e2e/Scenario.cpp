@@ -34,13 +34,6 @@ std::string Describe(const std::vector<std::string>& plays, const std::string& s
     return text;
 }
 
-std::string DescribeWindow(HWND window)
-{
-    if (!window) return "none";
-    return "\"" + Printable(WindowText(window).substr(0, 60)) + "\" (class " + ClassName(window) + ", process " +
-           std::to_string(ProcessOf(window)) + ")";
-}
-
 // On a scenario's first failure: the desktop as it was at that moment, in a
 // picture and in a line of text, so that a rare failure can be read from one run.
 class FailureRecorder : public testing::EmptyTestEventListener {
@@ -67,9 +60,10 @@ class FailureRecorder : public testing::EmptyTestEventListener {
                static_cast<unsigned long>(GetClipboardSequenceNumber()),
                static_cast<unsigned long>(clipboard::LastOwnChange()),
                static_cast<unsigned long>(GetCurrentProcessId()));
-        if (Screenshot(name_))
-            printf("the desktop at the failure: %s\n",
-                   (RunningUnderWine() ? UnixPath(ScreenshotFile(name_)) : ScreenshotFile(name_)).c_str());
+        if (TestingAsWindows())
+            printf("no screenshot of the desktop is kept in the Windows mode: it may show the person's own windows\n");
+        else if (Screenshot(name_))
+            printf("the desktop at the failure: %s\n", UnixPath(ScreenshotFile(name_)).c_str());
         else
             printf("no screenshot of the desktop could be taken\n");
         fflush(stdout);
@@ -91,14 +85,13 @@ void Scenario::SetUp()
         << "a Velta window is open before the test starts (left over from an earlier run?)";
     clipboard::Empty();
     ForgetPlays();
-    notepadsBefore_ = NotepadWindows();
-    EXPECT_TRUE(notepadsBefore_.empty()) << "a Notepad is open before the test starts";
+    EXPECT_TRUE(NotepadWindows().empty()) << "a Notepad of an earlier test is still open";
 }
 
 void Scenario::TearDown()
 {
     ReleaseModifiers();
-    CloseNotepads(notepadsBefore_);
+    CloseNotepads();
     velta.reset();
     clipboard::Empty();
 }
@@ -107,21 +100,22 @@ bool Scenario::Launch(const std::string& exe)
 {
     velta = std::make_unique<VeltaProcess>(exe);
     const HWND window = velta->WaitForWindow();
-    EXPECT_NE(window, nullptr) << "no TFormVELTA window of " << exe << " appeared";
+    EXPECT_NE(window, nullptr) << "no TFormVELTA window of " << ShownPath(exe) << " appeared";
     // Velta comes up in front; tests that send it to the back start from there.
     const bool inFront = window && WaitFor([&] { return GetForegroundWindow() == window; });
     EXPECT_TRUE(!window || inFront) << "Velta did not come to the front";
     return inFront;
 }
 
-void Scenario::Front(HWND target)
+testing::AssertionResult Scenario::Front(HWND target)
 {
-    EXPECT_TRUE(BringToFront(target)) << "the window " << Printable(WindowText(target))
-                                      << " did not come to the front; foreground is "
-                                      << Printable(WindowText(GetForegroundWindow()))
-                                      << (FrontPassedOn() ? "; the driver had passed the front on at its start"
-                                                          : "; the driver was not in front at its start, so "
-                                                            "could not pass the front on");
+    const testing::AssertionResult inFront = BringToFront(target);
+    if (inFront) return inFront;
+    return testing::AssertionFailure() << DescribeWindow(target) << " did not come to the front: "
+                                       << inFront.message() << "; in front is " << DescribeWindow(GetForegroundWindow())
+                                       << (FrontPassedOn() ? "; the driver could pass the front on to Velta"
+                                                           : "; the driver was not in front when it started Velta, so "
+                                                             "could not pass the front on");
 }
 
 testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
@@ -131,7 +125,7 @@ testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
     // KeyArrival never arrived, and is pressed again from the same place.
     for (int presses = 0; presses < 8 && FocusOf(form) != control; ++presses) {
         const HWND from = FocusOf(form);
-        Press(direction == Backwards ? "shift+Tab" : "Tab");
+        if (!Press(direction == Backwards ? "shift+Tab" : "Tab")) return testing::AssertionFailure() << "no Tab sent";
         WaitFor([&] { return FocusOf(form) != from; }, KeyArrival);
     }
     if (FocusOf(form) == control) return testing::AssertionSuccess();

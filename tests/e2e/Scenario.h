@@ -18,8 +18,9 @@ protected:
 
     // Starts velta.exe and waits for its main window; false when none came.
     bool Launch(const std::string& exe = VeltaExe());
-    // Makes `target` the foreground window, so that Velta is in the background.
-    void Front(HWND target);
+    // Makes `target` the foreground window, so that Velta is in the background;
+    // a scenario cannot go on without: ASSERT_TRUE(Front(w)).
+    testing::AssertionResult Front(HWND target);
     // Moves the focus in Velta with Tab (or Shift+Tab), as the user would,
     // until `control` has it. Each Tab is pressed from where the focus is
     // seen to be, once the one before has moved it or has been taken as lost.
@@ -50,7 +51,6 @@ protected:
     std::unique_ptr<VeltaProcess> velta;
 
 private:
-    std::vector<HWND> notepadsBefore_;
     bool soundSkipNoted_ = false;
 };
 

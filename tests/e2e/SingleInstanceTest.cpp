@@ -11,7 +11,7 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     TargetWindow target("VeltaE2EOther", "Another program", {120, 300, 400, 250}, TargetWindow::Shown);
-    Front(target.Handle());
+    ASSERT_TRUE(Front(target.Handle()));
     {
         VeltaProcess second;
         EXPECT_EQ(second.WaitForExit(), 1u) << "second start, first in the background";

@@ -1,20 +1,49 @@
 #!/bin/sh
-# Runs the Windows test kit under Wine as a Windows user may start it: the
-# kit unzipped into a folder whose name holds "!", spaces, "&", parentheses
-# and Japanese, and run-tests.cmd opened as a double-click opens it, but from
+# Runs the Windows test kit under Wine as a Windows user may start it, on a
+# tester's desktop: their own text on the clipboard, a Notepad with unsaved
+# text, a Velta of their own (closed once the kit has refused to start beside
+# it) and a chat window that takes the front now and then. The kit is
+# unzipped into a folder whose name holds "!", spaces, "&", parentheses and
+# Japanese, and run-tests.cmd is opened as a double-click opens it, but from
 # another current folder that has results\, e2e\ and e2e-screenshots\ of its
-# own. Passes when every suite passed, the kit left no program running and
-# it changed nothing outside its folder: neither the caller's folder nor the
-# scratch folder around the kit, the prefix's drive C: or the user's
-# registry. Then checks that a suite that ran no test, or whose program is
-# missing, fails with a line that says so, that the kit stops at once in
-# a folder that the code page for non-Unicode programs cannot write, and
-# that it waits for a key at its end only when started by a double-click.
-# Usage (in the Wine environment): wine-env.sh BUILD_DIR sh run-kit.sh KIT_ZIP SCRATCH_DIR
+# own. Passes when every suite passed, a second start during the run stopped
+# at once, the kit left no program running, the tester's clipboard, Notepad
+# and chat window are as they were and no key reached the chat, results.txt
+# holds none of the tester's titles nor the kit's path, every path the run
+# wrote stays within the kit's reserve, and nothing outside its folder
+# changed: neither the caller's folder nor the scratch folder around the kit,
+# the prefix's drive C: or the user's registry. Then checks that a run
+# stopped as Ctrl+C stops it puts the clipboard back and leaves no program of
+# the kit's running; that a suite that ran no test, or whose program is
+# missing, fails with a line that says so; that the kit stops at once with
+# one line in a folder that the code page for non-Unicode programs cannot
+# write, in a folder it cannot write and in a folder too deep; and that it
+# waits for a key at its end only when started by a double-click.
+# Usage (in the Wine environment):
+#   wine-env.sh BUILD_DIR sh run-kit.sh KIT_ZIP SCRATCH_DIR DEEPEST_PATH TESTER_DESKTOP_EXE VELTA_EXE
 set -eu
 zip=$1
 scratch=$2
+deepest_path=$3
+tester=$4
+tester_velta_exe=$5
 
+# The kit made read-only below is made writable again however the test ends.
+unlock() {
+    chattr -i "$scratch"/locked/* 2>/dev/null || true
+    chmod -R u+w "$scratch/locked" 2>/dev/null || true
+}
+# The tester's programs end with the test, and with them the Wine server,
+# which holds the test's output open.
+chat=
+clean_up() {
+    set +e  # the test's own exit code stands
+    unlock
+    [ -z "$chat" ] || kill "$chat" 2>/dev/null
+    wineserver -k 2>/dev/null
+}
+trap clean_up EXIT
+unlock
 rm -rf "$scratch"
 mkdir -p "$scratch/caller"
 for folder in results e2e e2e-screenshots; do
@@ -60,31 +89,157 @@ run_kit() {
 # (a test with English messages) rewrites the user's International key.
 wine cmd /c exit 0 >/dev/null 2>&1
 outside >"$scratch.before"
+
+# The tester's desktop, outside the scratch folder that the kit may not change.
+desk="$scratch-tester"
+rm -rf "$desk"
+mkdir -p "$desk/velta"
+cp "$tester_velta_exe" "$desk/velta/velta.exe"
+tester_text="the tester's own text, copied before the kit ran"
+wine "$tester" put-clipboard "$tester_text"
+# The Notepad keeps the helper's output open: its pid goes through a file.
+wine "$tester" notepad "a letter, not saved yet" >"$desk/notepad.txt"
+notepad=$(tr -d '\r' <"$desk/notepad.txt")
+notepad_before=$(wine "$tester" notepad-text "$notepad")
+: >"$desk/chat-keys.txt"
+wine "$tester" chat 9 "$(winepath -w "$desk/chat-keys.txt")" >/dev/null 2>&1 &
+chat=$!
+wine "$desk/velta/velta.exe" >/dev/null 2>&1 &
+tester_velta=$!
+
+# tester_desktop_intact WHEN: fails unless the clipboard, the Notepad and the
+# chat window are as the tester left them and no key reached the chat.
+tester_desktop_intact() {
+    clipboard=$(wine "$tester" clipboard | tr -d '\r')
+    if [ "$clipboard" != "$tester_text|$tester_text" ]; then
+        echo "$1: the tester's clipboard holds \"$clipboard\", not \"$tester_text\" (in both its formats)"
+        exit 1
+    fi
+    notepad_now=$(wine "$tester" notepad-text "$notepad" || true)
+    if [ "$notepad_now" != "$notepad_before" ]; then
+        echo "$1: the tester's Notepad shows \"$notepad_now\", not \"$notepad_before\""
+        exit 1
+    fi
+    kill -0 "$chat" 2>/dev/null || { echo "$1: the tester's chat window is gone"; exit 1; }
+    if [ -s "$desk/chat-keys.txt" ]; then
+        echo "$1: keys reached the tester's chat window:"
+        cat "$desk/chat-keys.txt"
+        exit 1
+    fi
+}
+
+# kit_programs: the programs of the kit that are still running in this
+# prefix, one "PID NAME" a line: any cmd, test program, Velta or Notepad
+# but the tester's own Notepad.
+kit_programs() {
+    wine "$tester" processes | tr -d '\r' |
+        grep -i -e ' kit_guard\.exe$' -e ' kit_info\.exe$' -e ' cmd\.exe$' -e '_tests\.exe$' -e ' velta\.exe$' \
+            -e ' notepad\.exe$' | grep -v "^$notepad " || true
+}
+
+# say_one_line KIT_FOLDER CODE WHEN: runs the kit from a Command Prompt in
+# its folder (a relative name: Wine's cmd /c splits a path at "&") and fails
+# unless it ended with CODE after one line and left no results.txt. Only
+# the standard output counts: in a folder too deep, Wine's cmd adds a line
+# of its own on its error output ("file name too long").
+say_one_line() {
+    said="$desk/said.txt"
+    said_status=0
+    (cd "$1" && wine cmd /c run-tests.cmd --no-pause </dev/null >"$said" 2>"$desk/said-errors.txt") || said_status=$?
+    lines=$(grep -c -v -e '^ALSA lib' -e '^\r*$' "$said" || true)
+    if [ "$said_status" -ne "$2" ] || [ "$lines" -ne 1 ] || [ -e "$1/results.txt" ]; then
+        echo "$3: the kit ended with $said_status (expected $2) after $lines lines (expected one):"
+        cat "$said" "$desk/said-errors.txt"
+        exit 1
+    fi
+    printf '%s: the kit stopped at once: %s\n' "$3" "$(grep -v '^ALSA lib' "$said" | tr -d '\r')"
+}
+
+# The tester's Velta: the kit stops before anything runs; the tester closes it.
+say_one_line "$kit" 252 "beside the tester's own Velta"
+kill "$tester_velta"
+wait "$tester_velta" 2>/dev/null || true
+tester_desktop_intact "after the kit refused to run beside the tester's Velta"
+# A Notepad showing a velta.txt of the tester's: the same stop; then the tester closes it.
+printf 'notes of my own\r\n' >"$desk/velta.txt"
+wine "$tester" notepad-file "$(winepath -w "$desk/velta.txt")" >"$desk/velta-notes.txt"
+say_one_line "$kit" 252 "beside a Notepad showing velta.txt"
+(cd "$desk" && wine taskkill /pid "$(tr -d '\r' <velta-notes.txt)" /f >/dev/null 2>&1) || true
+
 status=0
 start=$(date +%s)
-VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause || status=$?
+VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause &
+whole_run=$!
+# A second start while the first runs says so at once and touches nothing.
+until [ -e "$kit/results/summary.txt" ] || ! kill -0 "$whole_run" 2>/dev/null; do sleep 0.2; done
+say_one_line "$kit" 253 "during another run"
+wait "$whole_run" || status=$?
 echo "run-tests.cmd ended with $status after $(($(date +%s) - start)) s; its results.txt:"
 sed 's/\r$//' "$kit/results.txt" 2>/dev/null | grep -v -e '^ALSA lib' || echo "(none)"
 
 # The Wine server ends a few seconds after the last program of the prefix.
-if ! timeout 30 wineserver -w; then
+for wait in $(seq 30); do
+    [ -z "$(kit_programs)" ] && break
+    sleep 1
+done
+if [ -n "$(kit_programs)" ]; then
     echo "a program of the kit was still running 30 s after run-tests.cmd ended:"
-    ps -eo pid,args | grep -i -e velta -e notepad -e _tests -e clipboard_holder | grep -v grep || true
+    kit_programs
     exit 1
 fi
+tester_desktop_intact "after a whole run"
+# Every suite passed, or skipped every test (left out on Windows).
+last=$(tail -n 1 "$kit/results.txt" | tr -d '\r')
+suites=$(grep -c '^call :suite ' "$kit/run-tests.cmd")
+counted=$(echo "$last" | sed -n 's/^Suites: \([0-9]*\) passed, 0 failed, \([0-9]*\) with every test skipped$/\1 + \2/p')
+if [ -z "$counted" ] || [ $(($counted)) -ne "$suites" ] || [ "$status" -ne 0 ]; then
+    echo "run-tests.cmd ended with $status and its last line is \"$last\" (expected each of $suites suites passed or skipped)"
+    exit 1
+fi
+if grep -a -i -e 'chat' -e 'hanako' -e 'k!t & (1)' -e 'TesterChat' "$kit/results.txt"; then
+    echo "results.txt holds the lines above: the tester's window titles or the kit's path"
+    exit 1
+fi
+deepest=$(cd "$kit" && find . | awk '{ if (length($0) - 2 > n) { n = length($0) - 2; path = $0 } } END { print n, path }')
+if [ "${deepest%% *}" -gt "$deepest_path" ]; then
+    echo "the run wrote a path of ${deepest%% *} characters below the kit's folder, more than its reserve of $deepest_path: ${deepest#* }"
+    exit 1
+fi
+echo "the deepest path the run wrote below the kit's folder: $deepest"
+
+# Stopped halfway, as Ctrl+C stops it, once the first end-to-end suite runs
+# (with a Velta of the kit's own).
+halfway=$(sed -n 's/^call :suite \([^ ]*\) tests\\e2e\\.*/\1/p' "$kit/run-tests.cmd" | head -n 1)
+# The whole run's results go first, so that only this run's log is waited for.
+rm -rf "$kit/results"
+status=0
+VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause &
+stopped_run=$!
+until [ -e "$kit/results/$halfway.log" ] || ! kill -0 "$stopped_run" 2>/dev/null; do sleep 0.2; done
+sleep 1
+wine "$tester" stop-run
+wait "$stopped_run" || status=$?
+sleep 5
+if [ -n "$(kit_programs)" ]; then
+    echo "programs of the kit still running 5 s after a run stopped as by Ctrl+C:"
+    kit_programs
+    exit 1
+fi
+tester_desktop_intact "after a run stopped as by Ctrl+C"
+echo "a run stopped halfway put the clipboard back and left no program of the kit running"
+
+# The tester's own programs end; the registry reaches the disk.
+kill "$chat" 2>/dev/null || true
+wineserver -k || true
 if ! outside | diff "$scratch.before" -; then
     echo "the kit changed something outside its folder (above)"
     exit 1
 fi
-last=$(tail -n 1 "$kit/results.txt" | tr -d '\r')
-case $last in
-*" passed, 0 failed") [ "$status" -eq 0 ] || { echo "run-tests.cmd ended with $status"; exit 1; } ;;
-*) echo "the kit's last line: $last"; exit 1 ;;
-esac
 
-# The kit's verdicts on suites that must fail: a program that runs no test
-# (its filter matches none) and a program that is not there. The same kit
-# with these two suites in place of its own.
+# The kit's verdicts on suites that must fail, a program that runs no test
+# (its filter matches none) and a program that is not there, and on one whose
+# every test is skipped (a check of the sound played, left out on Windows). The same
+# kit with these three suites in place of its own.
 verdicts="$scratch/verdicts"
 mkdir "$verdicts"
 cp -a "$kit/." "$verdicts/"
@@ -94,6 +249,7 @@ awk -v program="$program" '
         if (!done) {
             printf "call :suite none %s \"--gtest_filter=NoSuchTest.*\"\r\n", program
             printf "call :suite missing tests\\no_such_tests.exe\r\n"
+            printf "call :suite skipping tests\\shell\\win32_sound_tests.exe \"--gtest_filter=*PlayingAWaveByName*\"\r\n"
         }
         done = 1
         next
@@ -101,9 +257,11 @@ awk -v program="$program" '
     { print }' "$kit/run-tests.cmd" >"$verdicts/run-tests.cmd"
 status=0
 VELTA_TEST_AS_WINDOWS=1 run_kit "$verdicts" --no-pause || status=$?
-summary=$(sed 's/\r$//' "$verdicts/results/summary.txt")
-expected="FAILED  none: it ran no test
-FAILED  missing: its program tests\\no_such_tests.exe is not in the kit"
+summary=$(sed 's/\r$//' "$verdicts/results/summary.txt"; tail -n 1 "$verdicts/results.txt" | tr -d '\r')
+expected="FAILED   none: it ran no test
+FAILED   missing: its program tests\\no_such_tests.exe is not in the kit
+skipped  skipping: every test skipped (1)
+Suites: 0 passed, 2 failed, 1 with every test skipped"
 if [ "$summary" != "$expected" ] || [ "$status" -ne 2 ]; then
     echo "the kit's verdicts on a suite that ran no test and on a missing program, ending with $status:"
     echo "$summary"
@@ -111,19 +269,31 @@ if [ "$summary" != "$expected" ] || [ "$status" -ne 2 ]; then
     echo "$expected"
     exit 1
 fi
-echo "the kit failed a suite that ran no test and a missing program, each with its reason"
+echo "the kit failed a suite that ran no test and a missing program, each with its reason, and told a suite that skipped every test"
 
-# A folder that the code page cannot write: the kit says so and stops.
-lost="$scratch/café"
-mkdir "$lost"
-cp -a "$kit/." "$lost/"
-status=0
-run_kit "$lost" --no-pause >"$scratch/lost.txt" 2>&1 || status=$?
-if [ "$status" -ne 254 ] || [ -e "$lost/results.txt" ]; then
-    echo "in a folder outside code page 932 the kit ended with $status (expected 254, with no results.txt)"
-    exit 1
-fi
-echo "in a folder outside code page 932 the kit stopped at once"
+# fresh_kit PARENT: the kit unzipped into PARENT; prints the kit's folder.
+fresh_kit() {
+    mkdir -p "$1"
+    unzip -q "$zip" -d "$1"
+    echo "$1"/velta-*-windows-tests
+}
+
+# Folders where the kit cannot run: one that the code page cannot write, one
+# the tester may not write in, and one whose path is too long for the deepest
+# path of a run. The kit says so in one line and stops.
+lost=$(fresh_kit "$scratch/café")
+say_one_line "$lost" 254 "in a folder outside code page 932"
+locked=$(fresh_kit "$scratch/locked")
+chmod a-w "$locked"
+# Root writes in any folder but an immutable one.
+[ "$(id -u)" -ne 0 ] || chattr +i "$locked"
+say_one_line "$locked" 251 "in a folder it cannot write"
+# The kit's folder 250 characters long as Windows names it (Z: and the Unix path).
+kit_name=$(basename "$kit")
+padding=$((250 - 2 - ${#scratch} - 2 - ${#kit_name}))
+deep=$(fresh_kit "$scratch/$(printf "%${padding}s" | tr ' ' d)")
+[ "$(winepath -w "$deep" | tr -d '\r' | wc -m)" -eq 251 ] || { echo "the deep folder is not 250 characters long: $deep"; exit 1; }
+say_one_line "$deep" 250 "in a folder of 250 characters"
 
 # Started by a double-click, as Explorer starts it (cmd.exe /c "…run-tests.cmd"),
 # the kit keeps its window open until a key is pressed; from a Command Prompt

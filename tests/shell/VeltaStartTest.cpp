@@ -24,14 +24,17 @@ DWORD SecondStart() { return ChildProcess(VeltaCommand()).WaitForExit(10000); }
 class Velta {
 public:
     // Starts velta.exe with a show state; waits until its main window exists.
+    // Only this process's window is taken: a Velta of the person's own,
+    // running beside the test, is never looked at nor closed.
     explicit Velta(WORD showState) : process_(VeltaCommand(), showState)
     {
         WaitFor(
             [this] {
-                HWND found = FindWindowA("TFormVELTA", nullptr);
-                if (found && GetWindow(found, GW_OWNER) &&
-                    (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
-                    window_ = found;
+                for (HWND found : TopLevelWindows())
+                    if (ProcessOf(found) == process_.Id() && ClassName(found) == "TFormVELTA" &&
+                        GetWindow(found, GW_OWNER) &&
+                        (IsWindowVisible(found) || IsIconic(GetWindow(found, GW_OWNER))))
+                        window_ = found;
                 return window_ || !process_.Running();
             },
             5000);
@@ -71,6 +74,32 @@ TEST(VeltaStartTest, NormalStartShowsTheFormAtSixteenAndEndsWithZero)
     EXPECT_FALSE(IsZoomed(velta.Window()));
     EXPECT_FALSE(IsIconic(velta.ApplicationWindow()));
     EXPECT_EQ(velta.Close(), 0u);
+}
+
+// A window of Velta's class that the test did not start (a Velta of the
+// person's own, here one owned by a minimised window, as Velta's form is) is
+// never taken for the one started, nor closed.
+TEST(VeltaStartTest, AVeltaWindowOfAnotherProgramIsLeftAlone)
+{
+    TargetWindow owner("VeltaTestOwner", "owner", {0, 0, 100, 100}, TargetWindow::Shown);
+    ShowWindow(owner.Handle(), SW_MINIMIZE);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TFormVELTA";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    const HWND others = CreateWindowExA(WS_EX_TOPMOST, "TFormVELTA", "Velta", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                        400, 200, 100, owner.Handle(), nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(others, nullptr);
+    {
+        Velta velta(SW_SHOWNORMAL);
+        ASSERT_NE(velta.Window(), nullptr);
+        EXPECT_NE(velta.Window(), others);
+        EXPECT_EQ(velta.Close(), 0u);
+    }
+    EXPECT_TRUE(IsWindow(others)) << "the other program's Velta window was closed";
+    DestroyWindow(others);
+    UnregisterClassA("TFormVELTA", windowClass.hInstance);
 }
 
 TEST(VeltaStartTest, MaximisedStartMaximisesTheFormDespiteItsMissingMaximiseBox)

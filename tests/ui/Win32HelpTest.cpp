@@ -52,22 +52,22 @@ class Win32HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        notepadsBefore_ = NotepadWindows();
-        ASSERT_TRUE(notepadsBefore_.empty()) << "a Notepad was already open: close it and run the test again";
+        ASSERT_TRUE(NotepadWindows().empty()) << "a Notepad of an earlier test is still open";
         folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
         // A run that was stopped half-way may have left the folder behind.
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) << folder_;
+        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+            << ShownPath(folder_);
         exeName_ = folder_ + "\\velta.exe";
         helpFile_ = folder_ + "\\velta.txt";
         std::ofstream(exeName_, std::ios::binary).put('\0');
         const std::string builtHelp = BesideTestProgram(VELTA_HELP_TEXT_RELATIVE);
-        ASSERT_TRUE(CopyFileA(builtHelp.c_str(), helpFile_.c_str(), FALSE)) << builtHelp;
+        ASSERT_TRUE(CopyFileA(builtHelp.c_str(), helpFile_.c_str(), FALSE)) << ShownPath(builtHelp);
     }
 
     void TearDown() override
     {
         // Only the Notepads the test opened: on Windows the user's own may be open.
-        CloseNotepads(notepadsBefore_);
+        CloseNotepads();
         DeleteFileA(helpFile_.c_str());
         DeleteFileA(exeName_.c_str());
         RemoveDirectoryA(folder_.c_str());
@@ -85,7 +85,6 @@ protected:
 
     Win32DesktopServices desktop_;
     std::string folder_, exeName_, helpFile_;
-    std::vector<HWND> notepadsBefore_;
 };
 
 TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
@@ -150,6 +149,36 @@ TEST_F(Win32HelpTest, F1RestoresAMinimisedHelpNotepadThatDoesNotAnswerWithoutWai
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(window));
     EXPECT_TRUE(WaitFor([window] { return !IsIconic(window); }, NotepadWait)) << "restored once it answers";
     EXPECT_EQ(NotepadWindows().size(), 1u) << "no Notepad started beside it";
+}
+
+// A program named notepad.exe where a search of the path would look first
+// (beside the running program, in the current folder) is not the one F1
+// starts: the help opens in the system's Notepad. The stand-in is a
+// program that ends at once, showing nothing, when given Notepad's
+// arguments.
+TEST_F(Win32HelpTest, F1OpensTheSystemsNotepadWhateverNotepadLiesWhereASearchLooksFirst)
+{
+    const std::string decoy = BesideTestProgram(VELTA_UNANSWERING_WINDOW_RELATIVE);
+    const struct {
+        const char* where;
+        std::string folder;
+    } places[] = {
+        {"beside the running program", BesideTestProgram(".")},
+        {"in the current folder", folder_},
+    };
+    char current[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, current), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        const std::string planted = place.folder + "\\notepad.exe";
+        ASSERT_TRUE(CopyFileA(decoy.c_str(), planted.c_str(), FALSE)) << planted;
+        PressF1();
+        EXPECT_NE(WaitForHelpNotepad(), nullptr) << "the system's Notepad did not open the help";
+        CloseNotepads(notepadsBefore_);
+        EXPECT_TRUE(DeleteFileA(planted.c_str())) << planted;
+    }
+    SetCurrentDirectoryA(current);
 }
 
 TEST_F(Win32HelpTest, MissingHelpFileStartsNothing)

@@ -50,23 +50,27 @@ FormsMemo::FormsMemo(HWND form, int id, const ResourceObject& description, const
 void FormsMemo::Clear()
 {
     text_.clear();
+    building_ = true;
     Show();
 }
 
 void FormsMemo::AddLine(const AnsiString& line)
 {
-    if (updating_ == 0)
+    if (!building_)
         text_ = ControlText();
+    building_ = true;
     text_ += line + "\r\n";
     Show();
 }
 
 AnsiString FormsMemo::Text() const { return ControlText(); }
 
+// An update starts from what the control holds, read only if a line is added
+// before the text is cleared: a rebuild reads nothing until it is shown.
 void FormsMemo::BeginUpdate()
 {
     if (updating_++ == 0)
-        text_ = ControlText();
+        building_ = false;
 }
 
 void FormsMemo::EndUpdate()
@@ -82,14 +86,26 @@ void FormsMemo::EndUpdate()
 // capture neither flickers nor loses the user's selection.
 void FormsMemo::Show()
 {
-    if (updating_ > 0 || text_ == ControlText())
+    if (updating_ > 0 || !building_)
         return;
-    SetWindowTextA(Handle(), text_.c_str());
+    building_ = false;
+    if (text_ != ControlText())
+        SetWindowTextA(Handle(), text_.c_str());
 }
 
+// One message in the usual case, where the control holds no more than the
+// text last built: a buffer two bytes longer than that text also takes
+// whatever character follows it, so a read that leaves those bytes free is
+// complete. A longer text is read by its length.
 AnsiString FormsMemo::ControlText() const
 {
-    AnsiString text(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
+    AnsiString text(text_.size() + 3, '\0');
+    const int length = GetWindowTextA(Handle(), &text[0], static_cast<int>(text.size()));
+    if (length > 0 && static_cast<std::size_t>(length) <= text_.size()) {
+        text.resize(static_cast<std::size_t>(length));
+        return text;
+    }
+    text.assign(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(Handle(), &text[0], static_cast<int>(text.size()))));
     return text;
 }

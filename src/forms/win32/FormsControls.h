@@ -50,7 +50,8 @@ private:
     AnsiString ControlText() const;
 
     int color_;
-    AnsiString text_;  // the text being built, shown once the update ends
+    AnsiString text_;        // the text being built, shown once the update ends; then the text last shown
+    bool building_ = false;  // text_ has been cleared or added to since the control was last compared
     int updating_ = 0;
 };
 

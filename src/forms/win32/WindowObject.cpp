@@ -1,5 +1,6 @@
 #include "forms/win32/WindowObject.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,21 @@ void Forget(HWND window)
     }
 }
 
+// Windows the system destroyed without DestroyObjectWindow: their handles
+// may come back for new windows, which must not meet the old objects.
+void ForgetLostWindows()
+{
+    windowObjects.erase(std::remove_if(windowObjects.begin(), windowObjects.end(),
+                                       [](const auto& entry) { return !IsWindow(entry.first); }),
+                        windowObjects.end());
+}
+
 }  // namespace
 
 bool WindowObject::CreateObjectWindow(const char* className, const char* title, DWORD style, const RECT& bounds,
                                       HWND owner, HINSTANCE instance)
 {
+    ForgetLostWindows();
     WindowObject* const outer = std::exchange(creatingObject, this);
     window_ = CreateWindowExA(0, className, title, style, bounds.left, bounds.top, bounds.right - bounds.left,
                               bounds.bottom - bounds.top, owner, nullptr, instance, nullptr);
@@ -62,8 +73,9 @@ void WindowObject::DestroyObjectWindow()
 }
 
 // The window's WM_NCCREATE during CreateObjectWindow links it to the object
-// until WM_NCDESTROY or DestroyObjectWindow; before that, and once the link
-// is cut, the window is left to the system.
+// until DestroyObjectWindow, or until the window is really gone: any program
+// can send a WM_NCDESTROY, so the message alone cuts nothing. Before the
+// link, and once it is cut, the window is left to the system.
 LRESULT CALLBACK WindowObject::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WindowObject* object = ObjectOf(window);
@@ -76,9 +88,5 @@ LRESULT CALLBACK WindowObject::WindowProc(HWND window, UINT message, WPARAM wPar
         return DefWindowProcA(window, message, wParam, lParam);
     LRESULT result = 0;
     object->Guarded([&] { result = object->HandleMessage(message, wParam, lParam); });
-    if (message == WM_NCDESTROY) {
-        Forget(window);
-        object->window_ = nullptr;
-    }
     return result;
 }

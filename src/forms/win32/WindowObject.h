@@ -46,7 +46,8 @@ protected:
     bool CreateObjectWindow(const char* className, const char* title, DWORD style, const RECT& bounds, HWND owner,
                             HINSTANCE instance);
     // Destroys the window; its last messages no longer reach the object.
-    // A window destroyed otherwise is cut from its object at WM_NCDESTROY.
+    // A window destroyed otherwise keeps its link to the end, and is
+    // forgotten once it is gone.
     void DestroyObjectWindow();
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 

@@ -12,6 +12,7 @@
 #include "support/win32/Keys.h"
 #include "support/win32/RefusedWindows.h"
 #include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
@@ -41,13 +42,22 @@ constexpr UINT StepMs = 80;
 
 void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
 {
-    // A timer keeps its schedule: after a late tick (a loaded machine, a step
-    // that took long) the next would come at once. Set again, it counts anew.
-    SetTimer(nullptr, stepTimer, StepMs, TakeStep);
-    if (nextStep < scriptSteps.size())
+    // A step that waits answers messages, this timer's among them: the next
+    // step comes only once it has returned.
+    static bool inStep = false;
+    if (inStep)
+        return;
+    if (nextStep < scriptSteps.size() && !testing::Test::HasFatalFailure()) {
+        inStep = true;
         scriptSteps[nextStep++]();
-    else
+        inStep = false;
+        // A timer keeps its schedule: after a late tick (a loaded machine, a
+        // step that took long) the next would come at once. Set again once
+        // the step is done, it counts anew, and the form's timer ticks between.
+        SetTimer(nullptr, stepTimer, StepMs, TakeStep);
+    } else {
         PostQuitMessage(0);
+    }
 }
 
 void RunScript(FormsApplication& application, std::vector<std::function<void()>> steps)
@@ -57,7 +67,28 @@ void RunScript(FormsApplication& application, std::vector<std::function<void()>>
     stepTimer = SetTimer(nullptr, 0, StepMs, TakeStep);
     application.Run();
     KillTimer(nullptr, stepTimer);
-    EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+    if (!testing::Test::HasFatalFailure()) {
+        EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
+    }
+}
+
+// A step that waits, with the loop running, until the condition holds; a
+// failure, which ends the script, when it has not after the patience.
+std::function<void()> Until(std::function<bool()> condition, std::string what)
+{
+    DWORD start = 0;
+    return [=]() mutable {
+        if (!start)
+            start = GetTickCount();
+        if (condition())
+            return;
+        if (static_cast<int>(GetTickCount() - start) < Patience) {
+            --nextStep;  // taken again at the next step
+            return;
+        }
+        ADD_FAILURE() << what;
+        nextStep = scriptSteps.size();  // the steps after it would wait in vain
+    };
 }
 
 struct ProbeForm {
@@ -87,12 +118,18 @@ struct ProbeForm {
     {
         deactivations.push_back(sender);
         activeAtDeactivate = application.Active();
+        if (deactivateError) {
+            deactivateError = false;
+            throw Exception("Deactivate went wrong");
+        }
     }
     void Button1Click(TObject*)
     {
         ++copies;
         if (copyError)
             throw Exception("Copy went wrong");
+        if (copyToClipboard)
+            application.Clipboard().SetAsText("copied");
     }
     void Button2Click(TObject*) { ++exits; }
     void ApplicationEvents1Message(TMsg& msg, bool& handled)
@@ -110,6 +147,8 @@ struct ProbeForm {
     bool timerError = false;
     std::function<void()> timerFailure;  // throws something else than the framework's error
     bool copyError = false;
+    bool copyToClipboard = false;
+    bool deactivateError = false;
     int ticks = 0;
     std::vector<TObject*> deactivations;
     bool activeAtDeactivate = true;
@@ -285,12 +324,16 @@ TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
 // The name opens this very program, or there is none: never a look-alike
 // path (code page 932 has no "é" and writes "¥" as "\\"), which may name
 // another file. The test command runs this also from folders so named, with
-// a copy of the program at the look-alike path.
+// a copy of the program at the look-alike path; there, under Wine, which
+// gives every such folder a short name, the name must be had by the short
+// way, or F1 would open no help.
 TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
 {
     const AnsiString name = application.ExeName();
-    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER"))
+    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER")) {
         Note(name.empty() ? "from a folder the code page cannot write: no name" : "named " + name);
+        ASSERT_FALSE(name.empty()) << "no name, though the folder has a short one";
+    }
     if (name.empty())
         return;
     std::vector<wchar_t> path(32768);
@@ -336,14 +379,18 @@ TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSet
     TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
     const HWND control = Control("Memo1");
     memo.AddLine("report");
-    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
-    EXPECT_EQ(memo.Text(), "forged\r\n") << "the text shown";
-    memo.BeginUpdate();
-    memo.Clear();
-    memo.AddLine("report");
-    memo.EndUpdate();
-    EXPECT_EQ(Title(control), "report\r\n") << "the same report replaced the foreign text";
-    EXPECT_EQ(memo.Text(), "report\r\n");
+    // As long as the report, longer, shorter, the report with more after it
+    // (a character of one byte or of two), and nothing.
+    for (const char* forged : {"forged\r\n", "a forged report\r\n", "rep", "report\r\nx", "report\r\n\x83\x65", ""}) {
+        SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(forged));
+        EXPECT_EQ(memo.Text(), forged) << "the text shown";
+        memo.BeginUpdate();
+        memo.Clear();
+        memo.AddLine("report");
+        memo.EndUpdate();
+        EXPECT_EQ(Title(control), "report\r\n") << "the same report replaced the foreign text \"" << forged << '"';
+        EXPECT_EQ(memo.Text(), "report\r\n");
+    }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
     memo.AddLine("added");
     EXPECT_EQ(Title(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
@@ -518,6 +565,30 @@ ShownBox FindBoxes()
     return shown;
 }
 
+// The program's own switch to another program's window (as F1 brings the
+// help forward) is over before the deactivation's work runs: that work, and
+// the error box it may open, wait for the loop instead of holding up the
+// switch inside the system's activation change, where the box's own
+// activation would start the work a second time.
+TEST_F(FormsWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwitch)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    OtherWindow other;
+    HWND box = nullptr;
+    RunScript(application, {
+        [&] {
+            probe->deactivateError = true;
+            other.TakeTheFront();
+            EXPECT_TRUE(probe->deactivations.empty()) << "the deactivation's work, and its box, ran inside the switch";
+        },
+        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+        Until([] { return FindBoxes().count == 0; }, "the box did not close"),
+    });
+    EXPECT_EQ(probe->deactivations.size(), 1u);
+}
+
 TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
@@ -543,6 +614,27 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
             ticksAtClose = probe->ticks;
         },
         [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
+    });
+}
+
+// The user presses OK and goes on with the keyboard: the closed box gives
+// the activation back to the form, with its focus where it was.
+TEST_F(FormsWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    HWND box = nullptr;
+    RunScript(application, {
+        [&] { probe->timerError = true; },
+        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+        Until([&] { return FindBoxes().count == 0 && IsWindowEnabled(Form()); }, "the box did not close"),
+        [] { Press("Tab"); },
+        Until([&] { return GetFocus() == Control("CheckBox2"); }, "Tab did not move the focus to CheckBox2"),
+        [] { Press("c"); },
+        Until([&] { return probe->copies == 1; }, "C did not copy"),
+        [] { Press("e"); },
+        Until([&] { return probe->exits == 1; }, "E did not exit"),
     });
 }
 
@@ -882,15 +974,14 @@ TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     const HWND windows[] = {Form(), application.Handle()};
-    int ticks = 0;
     RunScript(application, {
         [&] {
             for (HWND window : windows)
                 SetWindowLongPtrA(window, GWLP_USERDATA, 0x41414140);
-            ticks = probe->ticks;
         },
         [&] {
-            EXPECT_GT(probe->ticks, ticks) << "the timer goes on";
+            const int ticks = probe->ticks;
+            EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
             SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
             SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
             EXPECT_TRUE(IsWindowVisible(Form())) << "the application window still reaches its object";
@@ -900,6 +991,118 @@ TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
         [&] { PostMessageA(Form(), WM_CLOSE, 0, 0); },  // ends the loop and the script
     });
     EXPECT_TRUE(IsWindow(Form())) << "closed by the form, not destroyed by the system";
+}
+
+// Another program holds the clipboard open, as a screenshot tool does while
+// it writes, until the object goes.
+class ClipboardHeldElsewhere {
+public:
+    ClipboardHeldElsewhere()
+    {
+        std::promise<bool> opened;
+        thread_ = std::thread([this, &opened] {
+            const HWND owner = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                               GetModuleHandleA(nullptr), nullptr);
+            const bool held = OpenClipboard(owner) != FALSE;
+            opened.set_value(held);
+            WaitForSingleObject(release_, INFINITE);
+            if (held)
+                CloseClipboard();
+            DestroyWindow(owner);
+        });
+        held = opened.get_future().get();
+    }
+    ~ClipboardHeldElsewhere()
+    {
+        SetEvent(release_);
+        thread_.join();
+        CloseHandle(release_);
+    }
+    bool held = false;
+
+private:
+    HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread thread_;
+};
+
+int boxesShown = 0;
+int WINAPI CountBoxAndClose(HWND, LPCSTR, LPCSTR, UINT)
+{
+    ++boxesShown;
+    return IDOK;
+}
+
+// A close that comes while the clipboard wait answers the messages sent to
+// the program ends it without an error box on the way out.
+TEST_F(FormsWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    probe->copyToClipboard = true;
+    ClipboardHeldElsewhere clipboard;
+    ASSERT_TRUE(clipboard.held);
+    boxesShown = 0;
+    ImportHook boxes("user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CountBoxAndClose));
+    ASSERT_TRUE(boxes.Installed());
+    RunScript(application, {
+        [&] {
+            // Sent from another thread without waiting: taken at the program's
+            // next look at its messages, inside the clipboard wait.
+            std::thread([this] { SendNotifyMessageA(Form(), WM_CLOSE, 0, 0); }).join();
+            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+        },
+    });
+    EXPECT_EQ(probe->copies, 1);
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_EQ(boxesShown, 0) << "an error box opened after the close";
+}
+
+// Any program can send a window WM_NCDESTROY: the window lives on, linked to
+// its object, until it is really gone, and then the main form's loss still
+// ends the application.
+TEST_F(FormsWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND windows[] = {Form(), application.Handle()};
+    RunScript(application, {
+        [&] {
+            std::thread([&] {
+                for (HWND window : windows) {
+                    SendNotifyMessageA(window, WM_NCDESTROY, 0, 0);
+                    PostMessageA(window, WM_NCDESTROY, 0, 0);
+                }
+            }).join();  // neither waits for an answer: both are taken before the next step
+        },
+        [&] {
+            const int ticks = probe->ticks;
+            EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
+            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+            EXPECT_EQ(probe->copies, 1) << "the button still reaches its handler";
+            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            EXPECT_FALSE(IsWindowVisible(Form())) << "the application window still reaches its object";
+            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+            EXPECT_TRUE(IsWindowVisible(Form()));
+        },
+        [&] { DestroyWindow(Form()); },
+    });
+    EXPECT_TRUE(application.Terminated()) << "the form really gone, the application ends";
+}
+
+// A window of a framework class that the framework did not make for an
+// object (here one the test makes itself) is left to the system, whatever
+// its window data names.
+TEST_F(FormsWindowTest, WindowTheFrameworkDidNotMakeNeverReachesAnObject)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND stray = CreateWindowExA(0, ClassName(application.Handle()).c_str(), "stray", WS_POPUP, 0, 0, 0, 0,
+                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(stray, nullptr);
+    SetWindowLongPtrA(stray, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<WindowObject*>(&application)));
+    SendMessageA(stray, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(application.Terminated()) << "the application object took another window's close";
+    EXPECT_FALSE(IsWindow(stray)) << "the system's handling of the close destroys it";
 }
 
 TEST_F(FormsWindowTest, DestroyingTheMainFormEndsTheLoop)
@@ -938,6 +1141,11 @@ private:
 // controls' next paint, text and background alike.
 TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
 {
+    // Under Wine the change stays in this process; on Windows it would
+    // change every program's colours until undone, or for good if the test
+    // were stopped in between.
+    if (!RunningUnderWine())
+        GTEST_SKIP() << "changes the colours of every program on Windows (SetSysColors is system-wide there)";
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     struct Painted {

@@ -1,9 +1,16 @@
 #include "support/win32/DesktopWindows.h"
 
+#include "support/Printable.h"
+#include "support/win32/ChildProcess.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// The test program joins its job before any test runs, so that whatever the
+// code under test starts (the help's Notepad) is in it from its start.
+const HANDLE testJobJoined = TestJob();
 
 BOOL CALLBACK Collect(HWND window, LPARAM windows)
 {
@@ -96,6 +103,22 @@ DWORD ProcessOf(HWND window)
     return processId;
 }
 
+bool IsOwnWindow(HWND window)
+{
+    const DWORD process = ProcessOf(window);
+    return process != 0 && (process == GetCurrentProcessId() || InTestJob(process));
+}
+
+std::string DescribeWindow(HWND window)
+{
+    if (!window)
+        return "none";
+    if (!IsOwnWindow(window))
+        return "another program's window";
+    return "\"" + Printable(Title(window).substr(0, 60)) + "\" (class " + ClassName(window) + ", process " +
+           std::to_string(ProcessOf(window)) + ")";
+}
+
 std::vector<HWND> TopLevelWindows()
 {
     std::vector<HWND> windows;
@@ -114,20 +137,18 @@ std::vector<HWND> NotepadWindows()
 {
     std::vector<HWND> windows;
     for (HWND window : TopLevelWindows())
-        if (ClassName(window) == "Notepad")
+        if (ClassName(window) == "Notepad" && IsOwnWindow(window))
             windows.push_back(window);
     return windows;
 }
 
-void CloseNotepads(const std::vector<HWND>& keep)
+void CloseNotepads()
 {
     // Waited for until each process has ended, not only its window: a
     // Notepad that is still ending keeps the handles it was given, under Wine
     // the test's own output among them (Velta passes on what it was given).
     std::vector<HANDLE> processes;
     for (HWND window : NotepadWindows()) {
-        if (std::find(keep.begin(), keep.end(), window) != keep.end())
-            continue;
         if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window)))
             processes.push_back(process);
         // Closed as the user closes it: killing the process in front would

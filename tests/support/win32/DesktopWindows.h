@@ -22,6 +22,13 @@ std::string WindowText(HWND window);  // WM_GETTEXT, all of it, bytes unchanged
 RECT WindowRect(HWND window);
 RECT ClientRect(HWND window);
 DWORD ProcessOf(HWND window);
+// Whether the window is the test's own: of the test program or of a program
+// in its job (Velta, the Notepad Velta opened). Anything else belongs to the
+// person at the desktop and is never closed, typed into or described.
+bool IsOwnWindow(HWND window);
+// For a test's output: the title, class and process of the test's own
+// window; of any other only that it is another program's.
+std::string DescribeWindow(HWND window);
 HWND FocusOf(HWND window);  // the focused window of the thread that owns `window`
 // Makes the window the foreground window and waits until its thread has
 // taken the activation and set the focus; a failure says whether Windows
@@ -29,12 +36,11 @@ HWND FocusOf(HWND window);  // the focused window of the thread that owns `windo
 testing::AssertionResult BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
 std::vector<HWND> ChildWindows(HWND parent);
-// The top-level windows of class "Notepad", shown or not.
+// The test's own top-level windows of class "Notepad", shown or not.
 std::vector<HWND> NotepadWindows();
-// Closes the Notepads now open, except those in `keep`, as the user closes
-// them, and ends the processes of those that will not close; returns once
-// each process has ended.
-void CloseNotepads(const std::vector<HWND>& keep);
+// Closes the test's own Notepads as the user closes them, and ends the
+// processes of those that will not close; returns once each has ended.
+void CloseNotepads();
 
 // A top-level window of the test's own (WS_OVERLAPPEDWINDOW), of a class
 // registered under the given name, answering through DefWindowProcA. For

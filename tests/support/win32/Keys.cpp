@@ -1,8 +1,10 @@
 #include "support/win32/Keys.h"
 
+#include "support/win32/DesktopWindows.h"
 #include "support/win32/HostPrograms.h"
 #include "support/win32/TestPlatform.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -36,10 +38,38 @@ void SendKey(WORD key, bool up)
     SendInput(1, &input, sizeof input);
 }
 
+bool FrontIsOwnWithFocus()
+{
+    const HWND front = GetForegroundWindow();
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return front && IsOwnWindow(front) && GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info) &&
+           info.hwndFocus != nullptr;
+}
+
+// The test whose keys were refused: none of its later keys is sent either.
+const testing::TestInfo* interruptedTest = nullptr;
+
 }  // namespace
 
-void Press(const std::string& keys)
+bool OwnWindowHasTheKeyboard()
 {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test && test == interruptedTest)
+        return false;
+    if (WaitFor(FrontIsOwnWithFocus, InterruptionPatience))
+        return true;
+    interruptedTest = test;
+    // Not the other window's title or class: that is the person's own.
+    [] { FAIL() << "the test was interrupted: another program's window came to the front and stayed there; no key was "
+                   "sent to it"; }();
+    return false;
+}
+
+bool Press(const std::string& keys)
+{
+    if (!OwnWindowHasTheKeyboard())
+        return false;
     std::vector<WORD> codes;
     for (size_t at = 0; at <= keys.size();) {
         const size_t plus = std::min(keys.find('+', at), keys.size());
@@ -50,10 +80,13 @@ void Press(const std::string& keys)
         SendKey(key, false);
     for (auto key = codes.rbegin(); key != codes.rend(); ++key)
         SendKey(*key, true);
+    return true;
 }
 
-void TypeCharacter(wchar_t character)
+bool TypeCharacter(wchar_t character)
 {
+    if (!OwnWindowHasTheKeyboard())
+        return false;
     INPUT input[2] = {};
     for (INPUT& key : input) {
         key.type = INPUT_KEYBOARD;
@@ -62,20 +95,24 @@ void TypeCharacter(wchar_t character)
     }
     input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
     SendInput(2, input, sizeof(INPUT));
+    return true;
 }
 
 HeldKey::HeldKey(const std::string& key) : key_(key)
 {
-    if (RunningUnderWine())
-        RunHostShell("xdotool keydown " + key_);
+    if (!OwnWindowHasTheKeyboard())
+        return;
+    held_ = true;
+    RunXKeyboardCommand("xdotool keydown " + key_);
     SendKey(KeyCode(key_), false);
 }
 
 HeldKey::~HeldKey()
 {
+    if (!held_)
+        return;
     SendKey(KeyCode(key_), true);
-    if (RunningUnderWine())
-        RunHostShell("xdotool keyup " + key_);
+    RunXKeyboardCommand("xdotool keyup " + key_);
 }
 
 void ReleaseModifiers()
@@ -85,5 +122,5 @@ void ReleaseModifiers()
     // Shift is the one key held on the X side. A test stopped while it held
     // Shift (at its time limit) leaves it down there, and Wine takes its key
     // state back from the X server at the next focus change.
-    RunHostShell("xdotool keyup shift");
+    RunXKeyboardCommand("xdotool keyup shift");
 }

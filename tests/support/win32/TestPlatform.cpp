@@ -63,6 +63,14 @@ std::string BesideTestProgram(const std::string& relativePath)
     return fullLength > 0 && fullLength < MAX_PATH ? std::string(full, fullLength) : path;
 }
 
+std::string ShownPath(const std::string& path)
+{
+    const std::string folder = BesideTestProgram("");
+    if (path.size() > folder.size() && lstrcmpiA(path.substr(0, folder.size()).c_str(), folder.c_str()) == 0)
+        return path.substr(folder.size());
+    return path.substr(path.find_last_of('\\') + 1);
+}
+
 std::string UnixPath(const std::string& windowsPath)
 {
     // Exported by Wine's kernel32; the result comes from the process heap.

@@ -26,6 +26,9 @@ void SkipCheck(const std::string& reason);
 // that the tests find velta.exe and their scratch folders in the build tree
 // and in the unzipped test kit alike (both lay them out the same way).
 std::string BesideTestProgram(const std::string& relativePath);
+// A path for the test's output: relative to the test program's folder when
+// inside it, else its file name alone; the folders above are the person's.
+std::string ShownPath(const std::string& path);
 // The Unix path of a Windows path under Wine; empty elsewhere.
 std::string UnixPath(const std::string& windowsPath);
 // A Unix path as a Windows path under Wine, seen through Wine's drive Z:.

@@ -2,20 +2,28 @@
 
 #include <windows.h>
 
-void PumpMessages()
+namespace {
+
+void PumpMessagesOf(HWND window)
 {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageA(&msg, window, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
 }
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+}  // namespace
+
+void PumpMessages() { PumpMessagesOf(nullptr); }
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) { return WaitFor(nullptr, condition, timeoutMs); }
+
+bool WaitFor(HWND window, const std::function<bool()>& condition, int timeoutMs)
 {
     const DWORD start = GetTickCount();
     for (;;) {
-        PumpMessages();
+        PumpMessagesOf(window);
         if (condition())
             return true;
         if (static_cast<int>(GetTickCount() - start) >= timeoutMs)

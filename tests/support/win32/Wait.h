@@ -4,6 +4,8 @@
 // windows (the clipboard's owner, the window in front) and waiting for the
 // answer.
 
+#include <windows.h>
+
 #include <functional>
 
 // The bound of a wait for something that should happen at once. Generous,
@@ -14,6 +16,9 @@ constexpr int Patience = 30000;
 // Answers this thread's messages until the condition holds, polling it about
 // every 10 ms for at most timeoutMs; whether it came to hold.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = Patience);
+// The same, answering only the messages of one window (and of its children):
+// for a wait inside a step of a script that other messages drive.
+bool WaitFor(HWND window, const std::function<bool()>& condition, int timeoutMs = Patience);
 // Whether the condition holds at every poll for durationMs: for checking
 // that something does not happen within the time a reaction would need.
 bool HoldsFor(const std::function<bool()>& condition, int durationMs);

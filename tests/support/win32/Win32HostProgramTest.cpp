@@ -4,9 +4,11 @@
 #include "support/win32/HostPrograms.h"
 #include "support/win32/TestPlatform.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -81,6 +83,36 @@ TEST(HostScratch, PathsOfTheBuildTreeMoveToTheDesktopsOwnFolder)
         const bool onDesktop = *row.desktop && row.asWindows[0] == '0';
         EXPECT_EQ(HostScratchFolder(), onDesktop ? row.desktop : "/tmp");
         EXPECT_EQ(HostScratchName("test").rfind(HostScratchFolder() + "/velta-test-", 0), 0u) << HostScratchName("test");
+    }
+}
+
+bool hostCallResult = true;
+
+// Every way to the Unix side fails the test that took it, and runs nothing:
+// the marker file the command would make never appears.
+TEST(HostProgram, InTheWindowsModeEveryCallFailsTheTestAndRunsNothing)
+{
+    const std::string marker = HostScratchName("windows-mode");
+    static std::function<bool()> call;
+    const struct {
+        const char* name;
+        std::function<bool()> call;
+    } calls[] = {
+        {"RunHostShell", [&] { return RunHostShell("touch " + marker, 2000); }},
+        {"StartHostShell", [&] { return StartHostShell("touch " + marker); }},
+        {"StartHostProgram", [&] { return StartHostProgram("/usr/bin/touch " + marker); }},
+    };
+    ScopedVariable windowsMode("VELTA_TEST_AS_WINDOWS", "1");  // as the kit sets it
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        call = c.call;
+        EXPECT_NONFATAL_FAILURE(hostCallResult = call(), "a program of the Unix side was called in the Windows mode");
+        EXPECT_FALSE(hostCallResult);
+    }
+    if (RunningUnderWine()) {
+        EXPECT_FALSE(WaitFor([&] { return GetFileAttributesA(WinePath(marker).c_str()) != INVALID_FILE_ATTRIBUTES; },
+                             1000))
+            << "the command ran";
     }
 }
 

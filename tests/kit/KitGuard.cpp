@@ -1,0 +1,212 @@
+// The keeper of a kit run on the tester's desktop. run-tests.cmd starts it
+// before anything else; it refuses to start a second run beside a first,
+// one beside a Velta of the tester's own or a Notepad showing velta.txt, and
+// one in a folder it cannot write; then it keeps what the tester had on the
+// clipboard, runs the suites (run-tests.cmd --suites, in this console) and
+// puts the clipboard back when they end, however they end: finished, stopped
+// with Ctrl+C, or the console closed.
+//   kit_guard          runs the kit as above; exits with the suites' code or
+//                      one of its own (below), each after one line saying why
+//   kit_guard --took   prints when the run started and how long it took so far
+#include "SavedClipboard.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// Exit codes of a run that did not start, each said in one line.
+constexpr int AnotherRunGoing = 253;
+constexpr int VeltaOpen = 252;
+constexpr int FolderNotWritable = 251;
+constexpr int SuitesNotStarted = 249;
+
+// The run's start, handed to the suites' cmd as a FILETIME in decimal.
+constexpr wchar_t StartedVariable[] = L"VELTA_KIT_STARTED";
+
+SavedClipboard saved;
+CRITICAL_SECTION restoring;
+bool restored = false;
+
+void RestoreOnce()
+{
+    EnterCriticalSection(&restoring);
+    if (!restored && !saved.Restore())
+        std::printf("run-tests: the clipboard could not be put back as it was.\n");
+    restored = true;
+    LeaveCriticalSection(&restoring);
+}
+
+// Ctrl+C stops the suites through cmd's own question; this program stays
+// until cmd ends, to put the clipboard back. Closing the console leaves a
+// few seconds for that before the system ends the process.
+BOOL WINAPI OnConsoleEvent(DWORD event)
+{
+    if (event == CTRL_CLOSE_EVENT)
+        RestoreOnce();
+    return TRUE;
+}
+
+std::wstring KitFolder()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length < MAX_PATH ? length : 0);
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+BOOL CALLBACK FindVeltaNotepad(HWND window, LPARAM found)
+{
+    wchar_t className[16];
+    wchar_t title[256];
+    if (GetClassNameW(window, className, 16) && std::wcscmp(className, L"Notepad") == 0 &&
+        GetWindowTextW(window, title, 256)) {
+        // Notepad marks a changed file's title with a leading '*'.
+        const wchar_t* name = title[0] == L'*' ? title + 1 : title;
+        if (_wcsnicmp(name, L"velta.txt", 9) == 0) {
+            *reinterpret_cast<bool*>(found) = true;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+bool VeltaNotepadOpen()
+{
+    bool found = false;
+    EnumWindows(FindVeltaNotepad, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Velta holds this mutex for as long as it runs, and names its window so.
+bool VeltaRunning()
+{
+    const HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, L"MutexVELTA");
+    if (mutex)
+        CloseHandle(mutex);
+    return mutex || FindWindowW(L"TFormVELTA", nullptr);
+}
+
+bool CanWrite(const std::wstring& folder)
+{
+    const std::wstring probe = folder + L"kit-write-check-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
+ULONGLONG Now()
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
+void SayWhatTheClipboardLoses()
+{
+    if (saved.Lost().empty())
+        return;
+    std::wstring names;
+    for (const std::wstring& name : saved.Lost())
+        names += (names.empty() ? L"" : L", ") + name;
+    std::printf("run-tests: of what is on the clipboard, these formats cannot be kept and will be gone after the "
+                "run: %ls.\n",
+                names.c_str());
+}
+
+// run-tests.cmd --suites in this console, from the kit's folder; its exit code.
+int RunSuites(const std::wstring& folder)
+{
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return SuitesNotStarted;
+    const std::wstring cmd = std::wstring(system) + L"\\cmd.exe";
+    // cmd takes the outer quotes off and keeps the script's own.
+    std::wstring line = L"cmd.exe /d /c \"\"" + folder + L"run-tests.cmd\" --suites\"";
+    SetEnvironmentVariableW(StartedVariable, std::to_wstring(Now()).c_str());
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(cmd.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process))
+        return SuitesNotStarted;
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = SuitesNotStarted;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
+int Run()
+{
+    // Held until this process ends, however it ends.
+    CreateMutexW(nullptr, TRUE, L"VeltaTestKitRun");
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        std::printf("run-tests: the kit is already running in another window: let that run end, then start it "
+                    "again. Nothing was run or changed.\n");
+        return AnotherRunGoing;
+    }
+    if (VeltaRunning() || VeltaNotepadOpen()) {
+        std::printf("run-tests: close Velta, and Notepad where it shows velta.txt, then start the kit again. "
+                    "Nothing was run or changed.\n");
+        return VeltaOpen;
+    }
+    const std::wstring folder = KitFolder();
+    if (folder.empty() || !CanWrite(folder)) {
+        std::printf("run-tests: the tests cannot write in this folder: unzip the kit into a folder of your own, "
+                    "such as C:\\velta-tests, and run it there.\n");
+        return FolderNotWritable;
+    }
+    if (!saved.Save())
+        std::printf("run-tests: the clipboard is held by another program, so it cannot be put back after the "
+                    "run.\n");
+    SayWhatTheClipboardLoses();
+    std::fflush(stdout);
+    const int code = RunSuites(folder);
+    RestoreOnce();
+    return code;
+}
+
+// "Started 2026-01-31 14:05:09, took 1 min 38 s": the local time of the start.
+int Took()
+{
+    wchar_t value[32];
+    const DWORD length = GetEnvironmentVariableW(StartedVariable, value, 32);
+    if (length == 0 || length >= 32) {
+        std::printf("Started at an unknown time\n");
+        return 1;
+    }
+    const ULONGLONG start = std::wcstoull(value, nullptr, 10);
+    const ULONGLONG seconds = (Now() - start) / 10000000;
+    FILETIME utc = {static_cast<DWORD>(start), static_cast<DWORD>(start >> 32)};
+    FILETIME local;
+    SYSTEMTIME time = {};
+    FileTimeToLocalFileTime(&utc, &local);
+    FileTimeToSystemTime(&local, &time);
+    std::printf("Started %04u-%02u-%02u %02u:%02u:%02u, took %u min %u s\n", time.wYear, time.wMonth, time.wDay,
+                time.wHour, time.wMinute, time.wSecond, static_cast<unsigned>(seconds / 60),
+                static_cast<unsigned>(seconds % 60));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--took") == 0)
+        return Took();
+    InitializeCriticalSection(&restoring);
+    SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+    const int code = Run();
+    std::fflush(stdout);
+    return code;
+}

@@ -1,0 +1,299 @@
+// The desktop of a tester who starts the kit, for run-kit.sh: their own text
+// on the clipboard, a Notepad with unsaved text, a chat window that comes to
+// the front now and then, and a tester who stops a run with Ctrl+C. Not in
+// the kit.
+//   tester_desktop put-clipboard TEXT    puts TEXT (and the same bytes in a format of its own)
+//   tester_desktop clipboard             prints both back, "TEXT|TEXT", or what is missing
+//   tester_desktop notepad TEXT          opens a Notepad with TEXT typed and unsaved; prints its pid
+//   tester_desktop notepad-text PID      prints the text of that Notepad, with "modified" or "saved"
+//   tester_desktop notepad-file FILE     opens a Notepad showing FILE (once its title names it)
+//   tester_desktop chat SECONDS KEYS     a chat window that takes the front every SECONDS for one
+//                                        second; it appends each key it receives to the file KEYS
+//   tester_desktop stop-run              stops a kit run as Ctrl+C does, answered with Y
+//   tester_desktop processes             prints each process of this Wine prefix: "PID NAME"
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const TesterFormat = "Tester's own format";
+
+bool OpenClipboardPatiently(HWND owner)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (OpenClipboard(owner))
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+HGLOBAL Block(const std::string& bytes)
+{
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+    std::memcpy(GlobalLock(block), bytes.c_str(), bytes.size() + 1);
+    GlobalUnlock(block);
+    return block;
+}
+
+int PutClipboard(const std::string& text)
+{
+    const HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!OpenClipboardPatiently(owner))
+        return 1;
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_TEXT, Block(text)) &&
+                     SetClipboardData(RegisterClipboardFormatA(TesterFormat), Block(text));
+    CloseClipboard();
+    DestroyWindow(owner);
+    return put ? 0 : 1;
+}
+
+std::string ReadFormat(UINT format)
+{
+    const HANDLE data = GetClipboardData(format);
+    const char* bytes = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+    if (!bytes)
+        return "<none>";
+    std::string text(bytes, strnlen(bytes, GlobalSize(data)));
+    GlobalUnlock(data);
+    return text;
+}
+
+int PrintClipboard()
+{
+    if (!OpenClipboardPatiently(nullptr)) {
+        std::printf("<clipboard held>\n");
+        return 1;
+    }
+    std::printf("%s|%s\n", ReadFormat(CF_TEXT).c_str(), ReadFormat(RegisterClipboardFormatA(TesterFormat)).c_str());
+    CloseClipboard();
+    return 0;
+}
+
+struct ProcessWindow {
+    DWORD process;
+    const char* className;
+    HWND window;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM found)
+{
+    auto& wanted = *reinterpret_cast<ProcessWindow*>(found);
+    DWORD process = 0;
+    char className[64];
+    GetWindowThreadProcessId(window, &process);
+    if (process == wanted.process && GetClassNameA(window, className, 64) &&
+        std::strcmp(className, wanted.className) == 0) {
+        wanted.window = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND NotepadEdit(DWORD process)
+{
+    ProcessWindow notepad{process, "Notepad", nullptr};
+    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&notepad));
+    return notepad.window ? FindWindowExA(notepad.window, nullptr, "Edit", nullptr) : nullptr;
+}
+
+int OpenNotepad(const std::string& text)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    char line[] = "notepad.exe";
+    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 1;
+    WaitForInputIdle(process.hProcess, 10000);
+    HWND edit = nullptr;
+    for (int attempt = 0; attempt < 100 && !edit; ++attempt, Sleep(50))
+        edit = NotepadEdit(process.dwProcessId);
+    if (!edit)
+        return 1;
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(edit, EM_SETMODIFY, TRUE, 0);
+    std::printf("%lu\n", process.dwProcessId);
+    return 0;
+}
+
+int OpenNotepadOn(const std::string& file)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::string line = "notepad.exe \"" + file + "\"";
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 1;
+    const std::string name = file.substr(file.find_last_of('\\') + 1);
+    // Notepad titles itself "(untitled)" for a moment before the file's name.
+    for (int attempt = 0; attempt < 200; ++attempt, Sleep(50)) {
+        ProcessWindow notepad{process.dwProcessId, "Notepad", nullptr};
+        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&notepad));
+        char title[256] = {};
+        if (notepad.window && GetWindowTextA(notepad.window, title, sizeof title) &&
+            std::strncmp(title, name.c_str(), name.size()) == 0) {
+            std::printf("%lu\n", process.dwProcessId);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int PrintNotepadText(DWORD process)
+{
+    const HWND edit = NotepadEdit(process);
+    if (!edit) {
+        std::printf("<no Notepad>\n");
+        return 1;
+    }
+    char text[1024] = {};
+    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    std::printf("%s|%s\n", text, SendMessageA(edit, EM_GETMODIFY, 0, 0) ? "modified" : "saved");
+    return 0;
+}
+
+const char* keysFile = nullptr;
+
+LRESULT CALLBACK ChatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR) {
+        if (FILE* keys = std::fopen(keysFile, "a")) {
+            std::fprintf(keys, "message %u key %u\n", message, static_cast<unsigned>(wParam));
+            std::fclose(keys);
+        }
+        return 0;
+    }
+    if (message == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Takes the front every period and gives it back to whichever window had it
+// a second later, as a chat window that shows a new message does.
+int Chat(unsigned seconds, const char* keys)
+{
+    keysFile = keys;
+    WNDCLASSA chatClass = {};
+    chatClass.lpfnWndProc = ChatProcedure;
+    chatClass.hInstance = GetModuleHandleA(nullptr);
+    chatClass.lpszClassName = "TesterChat";
+    RegisterClassA(&chatClass);
+    const HWND chat = CreateWindowExA(0, "TesterChat", "Chat - new message from Hanako", WS_OVERLAPPEDWINDOW,
+                                      600, 400, 300, 200, nullptr, nullptr, chatClass.hInstance, nullptr);
+    ShowWindow(chat, SW_SHOWNOACTIVATE);
+    SetTimer(chat, 1, seconds * 1000, nullptr);
+    HWND previous = nullptr;
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_TIMER && message.wParam == 1) {
+            previous = GetForegroundWindow();
+            SetForegroundWindow(chat);
+            SetTimer(chat, 2, 1000, nullptr);
+            continue;
+        }
+        if (message.message == WM_TIMER && message.wParam == 2) {
+            KillTimer(chat, 2);
+            if (previous && GetForegroundWindow() == chat)
+                SetForegroundWindow(previous);
+            continue;
+        }
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+PROCESSENTRY32 FirstProcess(HANDLE snapshot, bool (*wanted)(const PROCESSENTRY32&, DWORD), DWORD key)
+{
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (wanted(entry, key))
+            return entry;
+    return PROCESSENTRY32{};
+}
+
+bool Named(const PROCESSENTRY32& entry, DWORD) { return _stricmp(entry.szExeFile, "kit_guard.exe") == 0; }
+bool ChildOf(const PROCESSENTRY32& entry, DWORD parent) { return entry.th32ParentProcessID == parent; }
+
+void End(DWORD id)
+{
+    const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 10000);
+    CloseHandle(process);
+}
+
+// What Ctrl+C and "Y" to cmd's question do on Windows: the event goes to
+// every program of the kit's console, the running test program ends, and so
+// does the suites' cmd. Wine's cmd and test programs do not act on the
+// event, so both are then ended as the event would end them.
+int StopRun()
+{
+    // Between two suites the suites' cmd runs no test program: wait for the next.
+    DWORD guard = 0, suites = 0, test = 0;
+    for (int attempt = 0; attempt < 200 && !test; ++attempt, Sleep(50)) {
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        guard = FirstProcess(snapshot, Named, 0).th32ProcessID;
+        suites = guard ? FirstProcess(snapshot, ChildOf, guard).th32ProcessID : 0;
+        const PROCESSENTRY32 child = suites ? FirstProcess(snapshot, ChildOf, suites) : PROCESSENTRY32{};
+        const std::size_t length = std::strlen(child.szExeFile);
+        if (length > 10 && _stricmp(child.szExeFile + length - 10, "_tests.exe") == 0)
+            test = child.th32ProcessID;
+        CloseHandle(snapshot);
+    }
+    if (!test) {
+        std::printf("no test program of the kit is running\n");
+        return 1;
+    }
+    FreeConsole();
+    if (!AttachConsole(guard) || !SetConsoleCtrlHandler(nullptr, TRUE) || !GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0)) {
+        std::printf("Ctrl+C could not be pressed in the kit's console: error %lu\n", GetLastError());
+        return 1;
+    }
+    Sleep(500);
+    End(test);
+    End(suites);
+    return 0;
+}
+
+int PrintProcesses()
+{
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        std::printf("%lu %s\n", entry.th32ProcessID, entry.szExeFile);
+    CloseHandle(snapshot);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "put-clipboard" && argc == 3)
+        return PutClipboard(argv[2]);
+    if (command == "clipboard" && argc == 2)
+        return PrintClipboard();
+    if (command == "notepad" && argc == 3)
+        return OpenNotepad(argv[2]);
+    if (command == "notepad-file" && argc == 3)
+        return OpenNotepadOn(argv[2]);
+    if (command == "notepad-text" && argc == 3)
+        return PrintNotepadText(std::strtoul(argv[2], nullptr, 10));
+    if (command == "chat" && argc == 4)
+        return Chat(std::strtoul(argv[2], nullptr, 10), argv[3]);
+    if (command == "processes" && argc == 2)
+        return PrintProcesses();
+    if (command == "stop-run" && argc == 2)
+        return StopRun();
+    std::fprintf(stderr, "usage: see the head of TesterDesktop.cpp\n");
+    return 2;
+}
