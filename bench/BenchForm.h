@@ -7,9 +7,9 @@
 
 #include "BenchSupport.h"
 
-#include "forms/win32/FormsApplication.h"
-#include "forms/win32/FormsControls.h"
-#include "forms/win32/FormsTimer.h"
+#include "forms/win32/ApplicationWindow.h"
+#include "forms/win32/Controls.h"
+#include "forms/win32/TimerControl.h"
 #include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/Capture.h"
@@ -48,11 +48,11 @@ public:
     }
 
     TFormVELTA& Form() { return *form_; }
-    FormsApplication& Application() { return application_; }
+    ApplicationWindow& Application() { return application_; }
     SilentDesktop& Desktop() { return desktop_; }
     HWND Handle() const { return application_.MainForm()->Handle(); }
-    UINT TimerId() const { return dynamic_cast<FormsTimer&>(*form_->Timer1).Id(); }
-    HWND MemoHandle() const { return dynamic_cast<FormsMemo&>(*form_->Memo1).Handle(); }
+    UINT TimerId() const { return dynamic_cast<TimerControl&>(*form_->Timer1).Id(); }
+    HWND MemoHandle() const { return dynamic_cast<MemoControl&>(*form_->Memo1).Handle(); }
     long Captures() const { return desktop_.captures; }
 
     // Brings the window to the front and waits until the application object
@@ -78,7 +78,7 @@ public:
 
 private:
     SilentDesktop desktop_;
-    FormsApplication application_;
+    ApplicationWindow application_;
     TFormVELTA* form_ = nullptr;
 };
 

@@ -27,8 +27,8 @@ set(rooms
     "^shell/" "^(shell/|(ui|report|triggers|forms|platform)/[^/]+$|Texts\\.h$)"
     "^Texts\\.h$" "^$")
 # Inside forms/win32/, one way: application, then form, then the rest.
-set(application_users "^forms/win32/FormsApplication\\.")
-set(form_users "^forms/win32/Forms(Application|Form)\\.")
+set(application_users "^forms/win32/ApplicationWindow\\.")
+set(form_users "^forms/win32/(ApplicationWindow|FormWindow)\\.")
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
     message(FATAL_ERROR "No source folder ${SOURCE_DIR}")
@@ -78,8 +78,8 @@ foreach(source IN LISTS sources)
         if(NOT resolved MATCHES "${allowed}")
             list(APPEND broken "${source} includes ${included}")
         elseif(source MATCHES "^forms/win32/" AND
-               ((resolved STREQUAL "forms/win32/FormsApplication.h" AND NOT source MATCHES "${application_users}") OR
-                (resolved STREQUAL "forms/win32/FormsForm.h" AND NOT source MATCHES "${form_users}")))
+               ((resolved STREQUAL "forms/win32/ApplicationWindow.h" AND NOT source MATCHES "${application_users}") OR
+                (resolved STREQUAL "forms/win32/FormWindow.h" AND NOT source MATCHES "${form_users}")))
             list(APPEND broken "${source} includes ${included}")
         endif()
     endforeach()

@@ -43,16 +43,25 @@ build_step() {
     say "$what"
     log=$(mktemp "${TMPDIR:-/tmp}/velta-step.XXXXXX")
     began=$(date +%s)
-    { cmake --build "$2" -j "$(nproc)" ${3:+--target "$3"} 2>&1; echo "$?" >"$log.status"; } | tee "$log" |
-        if [ -t 2 ]; then
-            awk -v what="$what" '/^\[ *[0-9]+%\]/ { printf "\rvelta: %s %s", what, substr($0, 1, index($0, "]")) >"/dev/stderr"; fflush("/dev/stderr") }
-                END { if (NR) printf "\n" >"/dev/stderr" }'
-        else
-            cat >/dev/null
-        fi
-    status=$(cat "$log.status")
-    rm -f "$log.status"
+    set +e
+    cmake --build "$2" -j "$(nproc)" ${3:+--target "$3"} >"$log" 2>&1 &
+    builder=$!
+    [ ! -t 2 ] || show_progress "$what" "$log" "$builder"
+    wait "$builder"
+    status=$?
+    set -e
     ended "$what" "$began" "$status" "$log"
+}
+
+# show_progress WHAT LOG PID: the build's last percentage on the step's
+# line, redrawn each second until the build ends.
+show_progress() {
+    while kill -0 "$3" 2>/dev/null; do
+        percent=$(grep -o '^\[ *[0-9]*%\]' "$2" | tail -n 1)
+        [ -z "$percent" ] || printf '\rvelta: %s %s' "$1" "$percent" >&2
+        sleep 1
+    done
+    printf '\n' >&2
 }
 
 # print_times: the noted steps, one line each, and their sum.

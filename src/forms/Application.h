@@ -2,6 +2,7 @@
 // What the program's logic sees of the application object. The Win32 form
 // framework implements it; tests use a fake.
 
+#include "forms/Clipboard.h"
 #include "forms/Components.h"
 #include "forms/Exception.h"
 

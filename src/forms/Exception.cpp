@@ -1,6 +1,6 @@
 #include "forms/Exception.h"
 
-#include "forms/FormsTexts.h"
+#include "forms/FrameworkTexts.h"
 
 #include <exception>
 #include <new>
@@ -12,10 +12,10 @@ Exception CurrentError()
     } catch (const Exception& error) {
         return error;
     } catch (const std::bad_alloc&) {
-        return Exception(FormsTexts::ErrorOutOfMemory);
+        return Exception(FrameworkTexts::ErrorOutOfMemory);
     } catch (const std::exception& error) {
-        return Exception(AnsiString(FormsTexts::ErrorUnexpected) + " (" + error.what() + ")");
+        return Exception(AnsiString(FrameworkTexts::ErrorUnexpected) + " (" + error.what() + ")");
     } catch (...) {
-        return Exception(FormsTexts::ErrorUnexpected);
+        return Exception(FrameworkTexts::ErrorUnexpected);
     }
 }

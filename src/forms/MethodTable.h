@@ -3,7 +3,8 @@
 // class's published methods, and the event handler types they are bound as.
 
 #include "forms/Components.h"
-#include "forms/FormsResource.h"
+#include "forms/Msg.h"
+#include "forms/ResourceObject.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ struct TPublishedMethod {
 };
 
 // A form's published methods bound to the form object, found by name. Throws
-// Exception(FormsTexts::ErrorFormResource) for a name the form does not publish.
+// Exception(FrameworkTexts::ErrorFormResource) for a name the form does not publish.
 class TMethodTable {
 public:
     virtual ~TMethodTable() = default;

@@ -75,6 +75,6 @@ public:
     // Programs: the system folder, and starting a program, which returns
     // once the program waits for input or after a few seconds at most (the
     // messages other programs send meanwhile are answered).
-    virtual AnsiString GetSystemDirectoryA() = 0;
+    virtual AnsiString SystemFolder() = 0;
     virtual void StartProgram(const AnsiString& programPath, const AnsiString& commandLine) = 0;
 };

@@ -23,7 +23,7 @@ int HandOver(DesktopServices& desktop)
 
 }  // namespace
 
-int StartVelta(DesktopServices& desktop, TFormsApplication& application)
+int StartVelta(DesktopServices& desktop, ApplicationRunner& application)
 {
     // Created owned; a copy that finds the mutex there never owns it and
     // leaves its handle to the system.

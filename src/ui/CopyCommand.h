@@ -1,6 +1,7 @@
 #pragma once
 // Copy: the report in the memo goes to the clipboard as plain text.
 
+#include "forms/Clipboard.h"
 #include "forms/Components.h"
 
 // Switches the Print trigger off first, so that leaving the tool does not

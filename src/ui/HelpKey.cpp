@@ -48,7 +48,7 @@ void OpenHelp(TApplication& application, DesktopServices& desktop)
         return;
     // Notepad by its full path only, or not at all: a search of the path,
     // which begins in the current folder, could run some other NOTEPAD.EXE.
-    const AnsiString systemDirectory = desktop.GetSystemDirectoryA();
+    const AnsiString systemDirectory = desktop.SystemFolder();
     if (systemDirectory.empty())
         return;
     desktop.StartProgram(systemDirectory + "\\" + Texts::NotepadProgram, HelpCommandLine(desktop, path));

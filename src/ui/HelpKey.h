@@ -5,6 +5,7 @@
 
 #include "forms/Application.h"
 #include "forms/Components.h"
+#include "forms/Msg.h"
 #include "platform/DesktopServices.h"
 
 // The help Notepad found by the last search; null when there was none.

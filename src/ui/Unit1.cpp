@@ -3,9 +3,11 @@
 #include "Texts.h"
 #include "forms/Exception.h"
 #include "report/Capture.h"
-#include "triggers/TriggerPoller.h"
+#include "triggers/Triggers.h"
 #include "ui/CopyCommand.h"
 #include "ui/HelpKey.h"
+#include "forms/Msg.h"
+#include "forms/BuiltForm.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 // key run.
 
 #include "forms/Application.h"
+#include "forms/BuiltForm.h"
 #include "forms/Components.h"
-#include "platform/DesktopServices.h"
 #include "forms/MethodTable.h"
+#include "forms/Msg.h"
+#include "platform/DesktopServices.h"
 #include "Texts.h"
 
 class TFormVELTA {

@@ -1,8 +1,9 @@
 // The clipboard component against the fake desktop's clipboard: what Clear
 // and SetAsText leave there, and how an opening that finds the clipboard
 // held is tried again for a moment before the error.
+#include "forms/Clipboard.h"
+#include "forms/ClipboardAccess.h"
 #include "forms/Exception.h"
-#include "forms/FormsClipboard.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 
@@ -50,7 +51,7 @@ struct ClipboardFixture {
 
     FakeDesktop desktop;
     bool closing = false;
-    FormsClipboard clipboard{desktop, Owner, [this] { return closing; }};
+    ClipboardAccess clipboard{desktop, Owner, [this] { return closing; }};
 };
 
 TEST(ClipboardTest, ClearDropsEveryFormatAndSetAsTextLeavesOnlyTheText)

@@ -7,6 +7,8 @@
 #include "support/FakeDesktop.h"
 #include "support/ThrownErrors.h"
 #include "ui/Unit1.h"
+#include "forms/BuiltForm.h"
+#include "forms/Clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ namespace {
 
 // The application object as the start-up code drives it: a record of the
 // operations in order, the built forms in memory, and errors on request.
-class FakeStartUpApplication : public TFormsApplication {
+class FakeStartUpApplication : public ApplicationRunner {
 public:
     explicit FakeStartUpApplication(FakeDesktop& desktop) : desktop_(desktop) {}
     ~FakeStartUpApplication() override

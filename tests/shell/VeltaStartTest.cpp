@@ -49,7 +49,7 @@ public:
         }
     }
     HWND Window() const { return window_; }
-    HWND ApplicationWindow() const { return GetWindow(window_, GW_OWNER); }
+    HWND ApplicationHandle() const { return GetWindow(window_, GW_OWNER); }
     // Closes the main form and returns the exit code.
     DWORD Close()
     {
@@ -72,7 +72,7 @@ TEST(VeltaStartTest, NormalStartShowsTheFormAtSixteenAndEndsWithZero)
     EXPECT_EQ(bounds.left, 16);
     EXPECT_EQ(bounds.top, 16);
     EXPECT_FALSE(IsZoomed(velta.Window()));
-    EXPECT_FALSE(IsIconic(velta.ApplicationWindow()));
+    EXPECT_FALSE(IsIconic(velta.ApplicationHandle()));
     EXPECT_EQ(velta.Close(), 0u);
 }
 
@@ -115,14 +115,14 @@ TEST(VeltaStartTest, MinimisedStartWithoutActivationStartsOnTheTaskbarAndASecond
     HWND before = GetForegroundWindow();
     Velta velta(SW_SHOWMINNOACTIVE);
     ASSERT_NE(velta.Window(), nullptr);
-    EXPECT_TRUE(IsIconic(velta.ApplicationWindow()));
+    EXPECT_TRUE(IsIconic(velta.ApplicationHandle()));
     EXPECT_FALSE(IsWindowVisible(velta.Window()));
     EXPECT_EQ(GetForegroundWindow(), before);
 
     EXPECT_EQ(SecondStart(), 1u);
     // The restore is posted: it arrives when the running copy takes it.
     EXPECT_TRUE(WaitFor(
-        [&] { return !IsIconic(velta.ApplicationWindow()) && IsWindowVisible(velta.Window()); }, 10000));
+        [&] { return !IsIconic(velta.ApplicationHandle()) && IsWindowVisible(velta.Window()); }, 10000));
     EXPECT_EQ(velta.Close(), 0u);
 }
 

@@ -32,7 +32,7 @@ void UseSoundConfiguration(const char* name)
 // as the sound call does, but without its bound.
 DWORD WINAPI PlayWithoutBound(void* name)
 {
-    HMODULE winmm = LoadLibraryExA((Win32DesktopServices().GetSystemDirectoryA() + "\\winmm.dll").c_str(), nullptr,
+    HMODULE winmm = LoadLibraryExA((Win32DesktopServices().SystemFolder() + "\\winmm.dll").c_str(), nullptr,
                                    LOAD_WITH_ALTERED_SEARCH_PATH);
     const auto play = reinterpret_cast<decltype(&PlaySoundA)>(
         reinterpret_cast<void*>(winmm ? GetProcAddress(winmm, "PlaySoundA") : nullptr));

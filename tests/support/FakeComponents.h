@@ -5,8 +5,10 @@
 // Win32 tests drive the form and the triggers with them too.
 
 #include "forms/Application.h"
-#include "forms/Exception.h"
+#include "forms/BuiltForm.h"
+#include "forms/Clipboard.h"
 #include "forms/Components.h"
+#include "forms/Exception.h"
 #include "support/ExpectedTexts.h"
 
 #include <functional>

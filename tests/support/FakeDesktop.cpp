@@ -301,7 +301,7 @@ bool FakeDesktop::FileExists(const AnsiString& path)
     return Enter(Call::FileExists) && files.count(path) != 0;
 }
 
-AnsiString FakeDesktop::GetSystemDirectoryA()
+AnsiString FakeDesktop::SystemFolder()
 {
     return Enter(Call::GetSystemDirectoryA) ? systemDirectory : AnsiString();
 }

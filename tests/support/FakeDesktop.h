@@ -110,7 +110,7 @@ public:
     bool IsDBCSLeadByte(unsigned char byte) override;
     AnsiString AnsiLowerCase(const AnsiString& text) override;
     bool FileExists(const AnsiString& path) override;
-    AnsiString GetSystemDirectoryA() override;
+    AnsiString SystemFolder() override;
     void StartProgram(const AnsiString& programPath, const AnsiString& commandLine) override;
 
 private:

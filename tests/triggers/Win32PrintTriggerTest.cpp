@@ -1,7 +1,7 @@
 // The Print trigger's poll, the main form's timer event, on the real
 // clipboard, with clipboard_holder.exe standing for a screenshot tool that
 // writes the clipboard.
-#include "forms/FormsClipboard.h"
+#include "forms/ClipboardAccess.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeComponents.h"
@@ -48,7 +48,7 @@ TEST(Win32PrintTriggerTest, PollWaitsAMomentForAWriterThatStillHoldsTheClipboard
         ASSERT_TRUE(written) << "the writer put its bitmap";
 
         // The main form, with another program in front and the Print trigger on.
-        FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner.Handle()));
+        ClipboardAccess clipboard(desktop, reinterpret_cast<WindowHandle>(owner.Handle()));
         FakeApplication application(clipboard);
         application.active = false;
         FakeBuiltForm window;

@@ -1,5 +1,5 @@
 // Creating the main form, and its resource.
-#include "forms/FormsResource.h"
+#include "forms/ResourceObject.h"
 #include "report/Capture.h"
 #include "support/ExpectedTexts.h"
 #include "support/FormFixture.h"

@@ -1,4 +1,5 @@
 // The F1 help: the key, the search for an open help Notepad, and the start of a new one.
+#include "forms/Msg.h"
 #include "support/ExpectedTexts.h"
 #include "support/FormFixture.h"
 #include "ui/HelpKey.h"

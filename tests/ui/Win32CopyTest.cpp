@@ -1,6 +1,6 @@
 // Copy on the real clipboard: the memo's text is there as CF_TEXT for Windows
 // programs and as the same text for X programs.
-#include "forms/FormsClipboard.h"
+#include "forms/ClipboardAccess.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/WindowReport.h"
 #include "support/ExpectedTexts.h"
@@ -29,7 +29,7 @@ struct CopyFixture {
         EXPECT_TRUE(application.shownErrors.empty()) << "exception box: " << application.shownErrors.front();
     }
     Win32DesktopServices desktop;
-    FormsClipboard clipboard;
+    ClipboardAccess clipboard;
     FakeApplication application{clipboard};
     FakeBuiltForm window;
     TFormVELTA form{window, application, desktop};

@@ -1,6 +1,6 @@
 // F1's help on the real desktop: the system's Notepad opens the help file
 // beside the executable, and a second F1 finds that Notepad again.
-#include "forms/FormsClipboard.h"
+#include "forms/ClipboardAccess.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeComponents.h"
@@ -76,7 +76,7 @@ protected:
     // As the form's handler does, with Velta active and run from exeName_.
     void PressF1()
     {
-        FormsClipboard clipboard(desktop_, nullptr);
+        ClipboardAccess clipboard(desktop_, nullptr);
         FakeApplication application(clipboard);
         application.exeName = exeName_;
         OpenHelp(application, desktop_);
@@ -175,7 +175,7 @@ TEST_F(Win32HelpTest, F1OpensTheSystemsNotepadWhateverNotepadLiesWhereASearchLoo
         ASSERT_TRUE(CopyFileA(decoy.c_str(), planted.c_str(), FALSE)) << planted;
         PressF1();
         EXPECT_NE(WaitForHelpNotepad(), nullptr) << "the system's Notepad did not open the help";
-        CloseNotepads(notepadsBefore_);
+        CloseNotepads();
         EXPECT_TRUE(DeleteFileA(planted.c_str())) << planted;
     }
     SetCurrentDirectoryA(current);

@@ -1,6 +1,6 @@
 #include "forms/win32/ResourceValues.h"
 
-#include "forms/FormsResource.h"
+#include "forms/ResourceObject.h"
 
 int SystemColor(const AnsiString& name, int absent)
 {

@@ -197,7 +197,7 @@ void Win32DesktopServices::Pause(unsigned long milliseconds)
 void Win32DesktopServices::PlaySoundA(const char* resourceName)
 {
     // Loaded at the first sound and kept for the life of the process.
-    static const PlaySoundFunction playSound = LoadPlaySound(GetSystemDirectoryA());
+    static const PlaySoundFunction playSound = LoadPlaySound(SystemFolder());
     static HANDLE stalled = nullptr;  // the thread of a sound that outlasted the bound
     if (!playSound)
         return;
@@ -235,7 +235,7 @@ bool Win32DesktopServices::FileExists(const AnsiString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-AnsiString Win32DesktopServices::GetSystemDirectoryA()
+AnsiString Win32DesktopServices::SystemFolder()
 {
     char folder[MAX_PATH];
     const UINT length = ::GetSystemDirectoryA(folder, MAX_PATH);

@@ -1,7 +1,7 @@
 #include "shell/win32/VeltaMain.h"
 
 #include "Texts.h"
-#include "forms/win32/FormsApplication.h"
+#include "forms/win32/ApplicationWindow.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "shell/StartUp.h"
 
@@ -27,7 +27,7 @@ int RunVelta(HINSTANCE instance)
     LoadDllsFromTheSystemFolderOnly();
     Win32DesktopServices desktop;
     try {
-        FormsApplication application(instance, desktop);
+        ApplicationWindow application(instance, desktop);
         return StartVelta(desktop, application);
     } catch (...) {
         // No error ends the program unshown, also one before the application existed.

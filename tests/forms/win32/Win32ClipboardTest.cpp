@@ -1,7 +1,7 @@
 // The clipboard component on the real clipboard, with a second process
 // (clipboard_holder.exe) standing for another program.
 #include "forms/Exception.h"
-#include "forms/FormsClipboard.h"
+#include "forms/ClipboardAccess.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/win32/ChildProcess.h"
@@ -89,7 +89,7 @@ protected:
 TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
 {
     PutBitmapAndTextFromAnotherProcess();
-    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
+    ClipboardAccess clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     {
         HeldByAnotherProcess held;
         ASSERT_TRUE(held.opened);
@@ -116,7 +116,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
 TEST_F(Win32ClipboardTest, ClearDropsEveryFormat)
 {
     PutBitmapAndTextFromAnotherProcess();
-    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
+    ClipboardAccess clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     ASSERT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "a bitmap placed by another process is seen";
     clipboard.Clear();
     EXPECT_FALSE(clipboard.HasFormat(CF_BITMAP));
@@ -135,7 +135,7 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
     };
     for (const std::string& text : texts) {
         PutBitmapAndTextFromAnotherProcess();
-        FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
+        ClipboardAccess clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
         clipboard.SetAsText(text);
         EXPECT_EQ(clipboard::TextBlock(), text + '\0') << "text of " << text.size() << " bytes";
         const std::set<UINT> formats = FormatsOnClipboard(owner);
@@ -153,7 +153,7 @@ TEST_F(Win32ClipboardTest, SetAsTextPlacesExactlyTheTextAsCfText)
 // first, and would otherwise stall while holding the clipboard open.
 TEST_F(Win32ClipboardTest, WaitForTheClipboardAnswersTheWriterThatEmptiesIt)
 {
-    FormsClipboard clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
+    ClipboardAccess clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     clipboard.SetAsText("ours");
     ASSERT_EQ(GetClipboardOwner(), owner);
     HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardOpened");

@@ -1,4 +1,4 @@
-#include "forms/win32/FormsControls.h"
+#include "forms/win32/Controls.h"
 
 #include "forms/win32/ResourceValues.h"
 
@@ -22,7 +22,7 @@ char AccessKeyOf(const AnsiString& caption)
 
 }  // namespace
 
-void FormsControl::Create(HWND form, int id, const ResourceObject& description, const char* windowClass, DWORD style,
+void ControlWindow::Create(HWND form, int id, const ResourceObject& description, const char* windowClass, DWORD style,
                           DWORD exStyle, const RECT& bounds, HFONT font)
 {
     const AnsiString caption = description.Text("Caption");
@@ -36,7 +36,7 @@ void FormsControl::Create(HWND form, int id, const ResourceObject& description, 
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
-FormsMemo::FormsMemo(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)
+MemoControl::MemoControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)
     : color_(SystemColor(description.Identifier("Color"), COLOR_WINDOW))
 {
     DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_LEFT;
@@ -47,14 +47,14 @@ FormsMemo::FormsMemo(HWND form, int id, const ResourceObject& description, const
     Create(form, id, description, "EDIT", style, WS_EX_CLIENTEDGE, bounds, font);
 }
 
-void FormsMemo::Clear()
+void MemoControl::Clear()
 {
     text_.clear();
     building_ = true;
     Show();
 }
 
-void FormsMemo::AddLine(const AnsiString& line)
+void MemoControl::AddLine(const AnsiString& line)
 {
     if (!building_)
         text_ = ControlText();
@@ -63,17 +63,17 @@ void FormsMemo::AddLine(const AnsiString& line)
     Show();
 }
 
-AnsiString FormsMemo::Text() const { return ControlText(); }
+AnsiString MemoControl::Text() const { return ControlText(); }
 
 // An update starts from what the control holds, read only if a line is added
 // before the text is cleared: a rebuild reads nothing until it is shown.
-void FormsMemo::BeginUpdate()
+void MemoControl::BeginUpdate()
 {
     if (updating_++ == 0)
         building_ = false;
 }
 
-void FormsMemo::EndUpdate()
+void MemoControl::EndUpdate()
 {
     --updating_;
     Show();
@@ -84,7 +84,7 @@ void FormsMemo::EndUpdate()
 // with what the control holds, not with what was last set: a text set from
 // outside is replaced, and an unchanged one is not set again, so a repeated
 // capture neither flickers nor loses the user's selection.
-void FormsMemo::Show()
+void MemoControl::Show()
 {
     if (updating_ > 0 || !building_)
         return;
@@ -97,7 +97,7 @@ void FormsMemo::Show()
 // text last built: a buffer two bytes longer than that text also takes
 // whatever character follows it, so a read that leaves those bytes free is
 // complete. A longer text is read by its length.
-AnsiString FormsMemo::ControlText() const
+AnsiString MemoControl::ControlText() const
 {
     AnsiString text(text_.size() + 3, '\0');
     const int length = GetWindowTextA(Handle(), &text[0], static_cast<int>(text.size()));
@@ -110,7 +110,7 @@ AnsiString FormsMemo::ControlText() const
     return text;
 }
 
-FormsCheckBox::FormsCheckBox(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)
+CheckBoxControl::CheckBoxControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font)
 {
     Create(form, id, description, "BUTTON", BS_AUTOCHECKBOX, 0, bounds, font);
     const AnsiString state = description.Identifier("State");
@@ -119,35 +119,35 @@ FormsCheckBox::FormsCheckBox(HWND form, int id, const ResourceObject& descriptio
     SetChecked(description.Flag("Checked", false) || state == "cbChecked");
 }
 
-bool FormsCheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool CheckBoxControl::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-void FormsCheckBox::SetChecked(bool checked)
+void CheckBoxControl::SetChecked(bool checked)
 {
     SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void FormsCheckBox::PressAccessKey()
+void CheckBoxControl::PressAccessKey()
 {
     SetFocus(Handle());
     SendMessageA(Handle(), BM_CLICK, 0, 0);
 }
 
-FormsButton::FormsButton(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
+ButtonControl::ButtonControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
                          const TMethodTable& methods)
     : onClick_(NotifyHandler(description, "OnClick", methods))
 {
     Create(form, id, description, "BUTTON", BS_PUSHBUTTON, 0, bounds, font);
 }
 
-void FormsButton::Click() { SendMessageA(Handle(), BM_CLICK, 0, 0); }
+void ButtonControl::Click() { SendMessageA(Handle(), BM_CLICK, 0, 0); }
 
-void FormsButton::PressAccessKey()
+void ButtonControl::PressAccessKey()
 {
     if (onClick_)
         onClick_(this);
 }
 
-void FormsButton::OnCommand(WORD code)
+void ButtonControl::OnCommand(WORD code)
 {
     if (code == BN_CLICKED && onClick_)
         onClick_(this);

@@ -2,7 +2,7 @@
 // The form framework's own texts, as code page 932 bytes: its error messages
 // (the framework's edition is Japanese) and the resource names it looks for.
 
-namespace FormsTexts {
+namespace FrameworkTexts {
 
 // The clipboard cannot be opened.
 constexpr char ErrorClipboardOpen[] =
@@ -31,4 +31,4 @@ constexpr char ErrorFormResource[] =
 // and every form: the program names its icon so in its resource script.
 constexpr char MainIcon[] = "MAINICON";
 
-}  // namespace FormsTexts
+}  // namespace FrameworkTexts

@@ -4,14 +4,14 @@
 // form resource.
 
 #include "forms/MethodTable.h"
-#include "forms/FormsResource.h"
+#include "forms/ResourceObject.h"
 
 #include <windows.h>
 
 // A child control of a form: a system control window in the form's tab order.
-class FormsControl {
+class ControlWindow {
 public:
-    virtual ~FormsControl() = default;
+    virtual ~ControlWindow() = default;
     HWND Handle() const { return handle_; }
     int TabOrder() const { return tabOrder_; }
     // The letter after the single & of the caption, lower case; 0 without one.
@@ -34,9 +34,9 @@ private:
 
 // A multi-line edit field (EDIT) without scroll bars; the form resource
 // says whether it is read-only and whether its lines wrap.
-class FormsMemo : public TMemo, public FormsControl {
+class MemoControl : public TMemo, public ControlWindow {
 public:
-    FormsMemo(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font);
+    MemoControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font);
     void Clear() override;
     void AddLine(const AnsiString& line) override;
     AnsiString Text() const override;
@@ -55,18 +55,18 @@ private:
     int updating_ = 0;
 };
 
-class FormsCheckBox : public TCheckBox, public FormsControl {
+class CheckBoxControl : public TCheckBox, public ControlWindow {
 public:
-    FormsCheckBox(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font);
+    CheckBoxControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font);
     bool Checked() const override;
     void SetChecked(bool checked) override;
     bool TakesLetterAccessKeys() const override { return true; }
     void PressAccessKey() override;
 };
 
-class FormsButton : public TButton, public FormsControl {
+class ButtonControl : public TButton, public ControlWindow {
 public:
-    FormsButton(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
+    ButtonControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
                 const TMethodTable& methods);
     bool TakesLetterAccessKeys() const override { return true; }
     // The access key runs the click without moving the focus.

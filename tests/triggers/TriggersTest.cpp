@@ -39,7 +39,7 @@ struct PollerFixture : FormFixture {
     }
 };
 
-TEST(TriggerPoller, WhichPollsCaptureAndEmptyTheClipboard)
+TEST(Triggers, WhichPollsCaptureAndEmptyTheClipboard)
 {
     const struct {
         bool active, shiftTrigger;
@@ -90,7 +90,7 @@ TEST(TriggerPoller, WhichPollsCaptureAndEmptyTheClipboard)
     }
 }
 
-TEST(TriggerPoller, BothTriggersCaptureTwiceShiftFirstAndTheSecondIsSilent)
+TEST(Triggers, BothTriggersCaptureTwiceShiftFirstAndTheSecondIsSilent)
 {
     PollerFixture f;
     f.SetTriggers(true, true);
@@ -112,7 +112,7 @@ TEST(TriggerPoller, BothTriggersCaptureTwiceShiftFirstAndTheSecondIsSilent)
     EXPECT_EQ(LastReport, f.window.Memo().text);
 }
 
-TEST(TriggerPoller, ShiftPressBetweenTwoPollsAndSwitchesAreReadAtEveryPoll)
+TEST(Triggers, ShiftPressBetweenTwoPollsAndSwitchesAreReadAtEveryPoll)
 {
     PollerFixture f;
     f.desktop.asyncKeys[win::KeyShift] = KeyDown;
@@ -131,7 +131,7 @@ TEST(TriggerPoller, ShiftPressBetweenTwoPollsAndSwitchesAreReadAtEveryPoll)
     EXPECT_EQ(f.Captures(), 2) << "Shift trigger switched on again";
 }
 
-TEST(TriggerPoller, NoAnswerFromTheKeyTestCountsAsNotHeld)
+TEST(Triggers, NoAnswerFromTheKeyTestCountsAsNotHeld)
 {
     PollerFixture f;
     f.desktop.asyncKeys[win::KeyShift] = KeyDown;
@@ -140,7 +140,7 @@ TEST(TriggerPoller, NoAnswerFromTheKeyTestCountsAsNotHeld)
     EXPECT_EQ(f.Captures(), 0);
 }
 
-TEST(TriggerPoller, TimerEventDuringAPollReturnsAtOnce)
+TEST(Triggers, TimerEventDuringAPollReturnsAtOnce)
 {
     PollerFixture f;
     f.desktop.asyncKeys[win::KeyShift] = KeyDown;
@@ -161,7 +161,7 @@ TEST(TriggerPoller, TimerEventDuringAPollReturnsAtOnce)
     EXPECT_EQ(f.Captures(), 2) << "the next event polls again";
 }
 
-TEST(TriggerPoller, LockedClipboardShowsOneBoxAtATimeAndPollingResumesAfterIt)
+TEST(Triggers, LockedClipboardShowsOneBoxAtATimeAndPollingResumesAfterIt)
 {
     PollerFixture f;
     f.SetTriggers(false, true);
@@ -199,7 +199,7 @@ TEST(TriggerPoller, LockedClipboardShowsOneBoxAtATimeAndPollingResumesAfterIt)
 
 // Whatever a poll throws is shown in the exception box, one box at a time,
 // never left to unwind through the system's timer dispatch.
-TEST(TriggerPoller, AnyOtherErrorInAPollIsShownOnceAndPollingGoesOn)
+TEST(Triggers, AnyOtherErrorInAPollIsShownOnceAndPollingGoesOn)
 {
     for (const auto& r : ErrorsOfEveryOtherKind()) {
         PollerFixture f;
@@ -221,7 +221,7 @@ TEST(TriggerPoller, AnyOtherErrorInAPollIsShownOnceAndPollingGoesOn)
     }
 }
 
-TEST(TriggerPoller, DeactivateEmptiesTheClipboardOnlyWithThePrintTrigger)
+TEST(Triggers, DeactivateEmptiesTheClipboardOnlyWithThePrintTrigger)
 {
     for (bool printTrigger : {false, true}) {
         PollerFixture f;
@@ -234,7 +234,7 @@ TEST(TriggerPoller, DeactivateEmptiesTheClipboardOnlyWithThePrintTrigger)
     }
 }
 
-TEST(TriggerPoller, DeactivateWithLockedClipboardRaisesToTheFrameworkAndTheNextPollCaptures)
+TEST(Triggers, DeactivateWithLockedClipboardRaisesToTheFrameworkAndTheNextPollCaptures)
 {
     PollerFixture f;
     f.SetTriggers(false, true);
@@ -257,7 +257,7 @@ TEST(TriggerPoller, DeactivateWithLockedClipboardRaisesToTheFrameworkAndTheNextP
 
 // Once the close was asked, the program only ends: no poll, no emptying of
 // the clipboard, whatever the triggers say.
-TEST(TriggerPoller, OnceTheApplicationIsEndingNothingIsPolledOrEmptied)
+TEST(Triggers, OnceTheApplicationIsEndingNothingIsPolledOrEmptied)
 {
     PollerFixture f;
     f.SetTriggers(true, true);
@@ -275,7 +275,7 @@ TEST(TriggerPoller, OnceTheApplicationIsEndingNothingIsPolledOrEmptied)
 // A loss of activation while a poll is busy (its clipboard wait, its error
 // box) leaves the clipboard to that poll: no second wait, no second box;
 // the next poll removes a bitmap left behind.
-TEST(TriggerPoller, DeactivateDuringAPollLeavesTheClipboardToThePoll)
+TEST(Triggers, DeactivateDuringAPollLeavesTheClipboardToThePoll)
 {
     PollerFixture f;
     f.SetTriggers(false, true);

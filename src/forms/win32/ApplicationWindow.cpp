@@ -1,10 +1,13 @@
-#include "forms/win32/FormsApplication.h"
+#include "forms/win32/ApplicationWindow.h"
 
-#include "forms/FormsClipboard.h"
-#include "forms/FormsHelpers.h"
-#include "forms/FormsResource.h"
-#include "forms/FormsTexts.h"
-#include "forms/win32/FormsApplicationEvents.h"
+#include "forms/ClipboardAccess.h"
+#include "forms/ExceptionBoxText.h"
+#include "forms/ResourceObject.h"
+#include "forms/FrameworkTexts.h"
+#include "forms/win32/ProgramPath.h"
+#include "forms/win32/ApplicationEventsHook.h"
+#include "forms/Msg.h"
+#include "forms/BuiltForm.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,75 +18,6 @@ namespace {
 constexpr char ApplicationWindowClass[] = "TApplication";
 // Posted to the application window when the application loses activation.
 constexpr UINT DeactivateNotice = WM_APP + 0x100;
-
-// Wide text is kept in plain vectors: the program's only wide strings do
-// not pay for the standard library's wide string type.
-using WideText = std::vector<wchar_t>;
-
-// The whole path, however long: a result that fills the buffer may have
-// been cut (and then lacks its NUL on older systems), so the buffer grows
-// until the name fits. Without its NUL.
-WideText WideModuleFileName()
-{
-    WideText path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-// The text in the ANSI code page, only when every character can be written
-// as it is: false where the conversion would put a look-alike in its place.
-bool ToAnsiUnchanged(const wchar_t* text, int length, AnsiString& ansi)
-{
-    BOOL changed = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, nullptr, 0, nullptr, &changed);
-    if (size <= 0 || changed)
-        return false;
-    ansi.assign(static_cast<std::size_t>(size), '\0');
-    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, &ansi[0], size, nullptr, &changed) ==
-               size &&
-           !changed;
-}
-
-// A folder's short form (8.3 names), which may be longer than the folder;
-// empty where the system keeps none.
-WideText ShortPath(WideText folder)
-{
-    folder.push_back(L'\0');
-    const DWORD size = GetShortPathNameW(folder.data(), nullptr, 0);
-    WideText shortPath(size);
-    const DWORD length = size > 0 ? GetShortPathNameW(folder.data(), shortPath.data(), size) : 0;
-    shortPath.resize(length > 0 && length < size ? length : 0);
-    return shortPath;
-}
-
-// The program's path as the 8-bit calls can open it. The 8-bit module name
-// writes characters that the code page lacks as look-alikes (é as e, ¥ as
-// \), which can name another file: the path is written in the code page
-// only where it comes out unchanged, else with the short form of its folder
-// (the program keeps its own name, and so its help file) where that does,
-// else there is none (empty).
-AnsiString ModuleFileName()
-{
-    const WideText path = WideModuleFileName();
-    AnsiString ansi;
-    if (ToAnsiUnchanged(path.data(), static_cast<int>(path.size()), ansi))
-        return ansi;
-    const auto separator = std::find(path.rbegin(), path.rend(), L'\\').base();
-    AnsiString name;
-    if (separator == path.begin() ||
-        !ToAnsiUnchanged(&*(separator - 1), static_cast<int>(path.end() - separator + 1), name))
-        return AnsiString();
-    const WideText folder = ShortPath(WideText(path.begin(), separator - 1));
-    if (folder.empty() || !ToAnsiUnchanged(folder.data(), static_cast<int>(folder.size()), ansi))
-        return AnsiString();
-    return ansi + name;
-}
 
 // The executable's name without folder and extension: the title until one is set.
 AnsiString DefaultTitle()
@@ -109,7 +43,7 @@ BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM windows)
 // that can be short then.
 void ShowOutOfMemory(HWND owner, const char* title)
 {
-    MessageBoxA(owner, FormsTexts::ErrorOutOfMemory, title, MB_ICONSTOP | MB_OK);
+    MessageBoxA(owner, FrameworkTexts::ErrorOutOfMemory, title, MB_ICONSTOP | MB_OK);
 }
 
 }  // namespace
@@ -124,35 +58,35 @@ void ShowStartUpException(DesktopServices& desktop, const char* title)
     }
 }
 
-FormsApplication::FormsApplication(HINSTANCE instance, DesktopServices& desktop)
+ApplicationWindow::ApplicationWindow(HINSTANCE instance, DesktopServices& desktop)
     : instance_(instance), desktop_(desktop)
 {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconA(instance_, FormsTexts::MainIcon);
+    windowClass.hIcon = LoadIconA(instance_, FrameworkTexts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = ApplicationWindowClass;
     if (!RegisterFrameworkClass(windowClass))
-        throw Exception(FormsTexts::ErrorCreateWindow);
+        throw Exception(FrameworkTexts::ErrorCreateWindow);
     // Zero-size, in the middle of the screen, so that boxes it owns open there.
     const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
     if (!CreateObjectWindow(ApplicationWindowClass, DefaultTitle().c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             RECT{centreX, centreY, centreX, centreY}, nullptr, instance_))
-        throw Exception(FormsTexts::ErrorCreateWindow);
+        throw Exception(FrameworkTexts::ErrorCreateWindow);
     // The taskbar button's menu offers only what the application window does.
     HMENU menu = GetSystemMenu(Handle(), FALSE);
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    clipboard_ = std::make_unique<FormsClipboard>(desktop_, reinterpret_cast<WindowHandle>(Handle()),
+    clipboard_ = std::make_unique<ClipboardAccess>(desktop_, reinterpret_cast<WindowHandle>(Handle()),
                                                   [this] { return terminated_; });
 }
 
-FormsApplication::~FormsApplication()
+ApplicationWindow::~ApplicationWindow()
 {
     mainForm_ = nullptr;
     // The form objects go before the windows and components they use.
@@ -164,11 +98,11 @@ FormsApplication::~FormsApplication()
     DestroyObjectWindow();
 }
 
-AnsiString FormsApplication::ExeName() const { return ModuleFileName(); }
+AnsiString ApplicationWindow::ExeName() const { return ModuleFileName(); }
 
-void FormsApplication::SetTitle(const AnsiString& title) { SetWindowTextA(Handle(), title.c_str()); }
+void ApplicationWindow::SetTitle(const AnsiString& title) { SetWindowTextA(Handle(), title.c_str()); }
 
-void FormsApplication::ShowCurrentException()
+void ApplicationWindow::ShowCurrentException()
 {
     try {
         ShowException(CurrentError());
@@ -179,13 +113,13 @@ void FormsApplication::ShowCurrentException()
     }
 }
 
-void FormsApplication::Terminate()
+void ApplicationWindow::Terminate()
 {
     terminated_ = true;
     PostQuitMessage(0);
 }
 
-void FormsApplication::ShowException(const Exception& error)
+void ApplicationWindow::ShowException(const Exception& error)
 {
     // A box that ends at once because the quit is pending would deactivate
     // the program on closing, and whatever failed there would fail again.
@@ -212,7 +146,7 @@ void FormsApplication::ShowException(const Exception& error)
         SetActiveWindow(active);
 }
 
-std::unique_ptr<BuiltForm> FormsApplication::BuildForm(const char* className, const TMethodTable& methods)
+std::unique_ptr<BuiltForm> ApplicationWindow::BuildForm(const char* className, const TMethodTable& methods)
 {
     AnsiString resourceName = className;
     for (char& c : resourceName)
@@ -223,24 +157,24 @@ std::unique_ptr<BuiltForm> FormsApplication::BuildForm(const char* className, co
     if (!bytes)
         ThrowFormResourceError();
     const AnsiString text(bytes, SizeofResource(instance_, resource));
-    return std::make_unique<FormsForm>(*this, className, ParseFormResource(text), methods);
+    return std::make_unique<FormWindow>(*this, className, ParseFormResource(text), methods);
 }
 
-void FormsApplication::AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy)
+void ApplicationWindow::AdoptForm(std::unique_ptr<BuiltForm> window, std::function<void()> destroy)
 {
     if (!mainForm_)
-        mainForm_ = static_cast<FormsForm*>(window.get());
+        mainForm_ = static_cast<FormWindow*>(window.get());
     forms_.push_back({std::move(window), std::move(destroy)});
 }
 
-void FormsApplication::AddApplicationEvents(FormsApplicationEvents* events) { events_.push_back(events); }
+void ApplicationWindow::AddApplicationEvents(ApplicationEventsHook* events) { events_.push_back(events); }
 
-void FormsApplication::RemoveApplicationEvents(FormsApplicationEvents* events)
+void ApplicationWindow::RemoveApplicationEvents(ApplicationEventsHook* events)
 {
     events_.erase(std::remove(events_.begin(), events_.end(), events), events_.end());
 }
 
-void FormsApplication::Run()
+void ApplicationWindow::Run()
 {
     if (!mainForm_)
         return;
@@ -257,7 +191,7 @@ void FormsApplication::Run()
 }
 
 // Errors raised here are not caught: they end the loop.
-bool FormsApplication::OfferMessage(MSG& msg)
+bool ApplicationWindow::OfferMessage(MSG& msg)
 {
     TMsg offered;
     offered.hwnd = reinterpret_cast<WindowHandle>(msg.hwnd);
@@ -266,7 +200,7 @@ bool FormsApplication::OfferMessage(MSG& msg)
     offered.lParam = msg.lParam;
     bool handled = false;
     const auto events = events_;
-    for (FormsApplicationEvents* event : events)
+    for (ApplicationEventsHook* event : events)
         if (event->OnMessage && !handled)
             event->OnMessage(offered, handled);
     msg.hwnd = reinterpret_cast<HWND>(offered.hwnd);
@@ -279,7 +213,7 @@ bool FormsApplication::OfferMessage(MSG& msg)
 // The show state the process was started with decides the first showing:
 // minimised without activation starts the application on the taskbar,
 // maximised maximises the form, anything else shows it normally.
-void FormsApplication::ShowMainForm()
+void ApplicationWindow::ShowMainForm()
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -293,7 +227,7 @@ void FormsApplication::ShowMainForm()
     mainForm_->Show(show == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
-void FormsApplication::Minimize()
+void ApplicationWindow::Minimize()
 {
     if (IsIconic(Handle()))
         return;
@@ -302,7 +236,7 @@ void FormsApplication::Minimize()
     ShowWindow(Handle(), SW_MINIMIZE);
 }
 
-void FormsApplication::Restore()
+void ApplicationWindow::Restore()
 {
     if (!IsIconic(Handle()))
         return;
@@ -313,14 +247,14 @@ void FormsApplication::Restore()
 
 // However the application window leaves the minimised state (the restore
 // command, or another program's ShowWindow), the form comes back with it.
-void FormsApplication::OnSize(WPARAM kind)
+void ApplicationWindow::OnSize(WPARAM kind)
 {
     const bool wasMinimized = std::exchange(minimized_, kind == SIZE_MINIMIZED);
     if (wasMinimized && !minimized_ && mainForm_)
         mainForm_->Show(SW_SHOW);
 }
 
-LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ACTIVATEAPP:
@@ -347,22 +281,22 @@ LRESULT FormsApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(Handle(), message, wParam, lParam);
 }
 
-void FormsApplication::OnActivateApp(bool active)
+void ApplicationWindow::OnActivateApp(bool active)
 {
     active_ = active;
     if (!active)
         PostMessageA(Handle(), DeactivateNotice, 0, 0);
 }
 
-void FormsApplication::OnDeactivateNotice()
+void ApplicationWindow::OnDeactivateNotice()
 {
     const auto events = events_;
-    for (FormsApplicationEvents* event : events)
+    for (ApplicationEventsHook* event : events)
         if (event->OnDeactivate)
             Guarded([&] { event->OnDeactivate(this); });
 }
 
-LRESULT FormsApplication::OnSysCommand(WPARAM command, LPARAM lParam)
+LRESULT ApplicationWindow::OnSysCommand(WPARAM command, LPARAM lParam)
 {
     switch (GET_SC_WPARAM(command)) {
     case SC_MINIMIZE:

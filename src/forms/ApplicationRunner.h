@@ -5,6 +5,7 @@
 // from it; the start-up tests use a fake.
 
 #include "forms/Application.h"
+#include "forms/BuiltForm.h"
 #include "forms/Components.h"
 #include "forms/MethodTable.h"
 #include "platform/DesktopServices.h"
@@ -14,7 +15,7 @@
 #include <new>
 
 // The application object with the operations that start the program.
-class TFormsApplication : public TApplication {
+class ApplicationRunner : public TApplication {
 public:
     virtual void Initialize() = 0;
     virtual void SetTitle(const AnsiString& title) = 0;
@@ -38,7 +39,7 @@ protected:
 };
 
 template <class Form>
-void TFormsApplication::CreateForm(Form*& reference)
+void ApplicationRunner::CreateForm(Form*& reference)
 {
     void* memory = ::operator new(sizeof(Form));
     reference = static_cast<Form*>(memory);

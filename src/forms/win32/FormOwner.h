@@ -5,15 +5,15 @@
 
 #include <windows.h>
 
-class FormsForm;
-class FormsApplicationEvents;
+class FormWindow;
+class ApplicationEventsHook;
 
-class OwningApplication {
+class FormOwner {
 public:
     virtual HINSTANCE Instance() const = 0;
     // The application window: the owner of every form's window.
-    virtual HWND ApplicationWindow() const = 0;
-    virtual bool IsMainForm(const FormsForm& form) const = 0;
+    virtual HWND ApplicationHandle() const = 0;
+    virtual bool IsMainForm(const FormWindow& form) const = 0;
     // Shows the exception being handled in the application's exception box;
     // never throws.
     virtual void ShowCurrentException() = 0;
@@ -22,9 +22,9 @@ public:
     // The whole application goes to the taskbar.
     virtual void Minimize() = 0;
     // Application events are raised from their registration to their removal.
-    virtual void AddApplicationEvents(FormsApplicationEvents* events) = 0;
-    virtual void RemoveApplicationEvents(FormsApplicationEvents* events) = 0;
+    virtual void AddApplicationEvents(ApplicationEventsHook* events) = 0;
+    virtual void RemoveApplicationEvents(ApplicationEventsHook* events) = 0;
 
 protected:
-    ~OwningApplication() = default;
+    ~FormOwner() = default;
 };

@@ -3,10 +3,11 @@
 // form resource with the components it describes, its font and scaling,
 // the focus within it and its keyboard interface.
 
+#include "forms/BuiltForm.h"
 #include "forms/MethodTable.h"
-#include "forms/FormsResource.h"
-#include "forms/win32/OwningApplication.h"
-#include "forms/win32/FormsControls.h"
+#include "forms/ResourceObject.h"
+#include "forms/win32/Controls.h"
+#include "forms/win32/FormOwner.h"
 #include "forms/win32/GdiObjects.h"
 #include "forms/win32/WindowObject.h"
 
@@ -16,16 +17,16 @@
 #include <utility>
 #include <vector>
 
-class FormsTimer;
+class TimerControl;
 
-class FormsForm : public BuiltForm, public WindowObject {
+class FormWindow : public BuiltForm, public WindowObject {
 public:
     // Creates the window (hidden) and the components; throws Exception with
     // the framework's message when the resource, the system's window, font
     // or a timer fails.
-    FormsForm(OwningApplication& owner, const char* className, const std::vector<ResourceObject>& resource,
+    FormWindow(FormOwner& owner, const char* className, const std::vector<ResourceObject>& resource,
               const TMethodTable& methods);
-    ~FormsForm() override;
+    ~FormWindow() override;
 
     TComponent& Component(const char* name) override;
     void SetTop(int top) override;
@@ -50,9 +51,9 @@ private:
     void CreateComponents(const std::vector<ResourceObject>& resource, const TMethodTable& methods);
     RECT ScaledBounds(const ResourceObject& description) const;
     int Scaled(int value) const;
-    FormsControl* ControlOf(HWND window) const;
-    FormsTimer* TimerOf(UINT id) const;
-    std::vector<FormsControl*> FocusableControls() const;
+    ControlWindow* ControlOf(HWND window) const;
+    TimerControl* TimerOf(UINT id) const;
+    std::vector<ControlWindow*> FocusableControls() const;
     void MoveFocus(bool backwards);
     bool PressAccessKey(char key);
     bool IsSingleByteCharacter(WPARAM character);
@@ -60,7 +61,7 @@ private:
     void RestoreFocus();
     LRESULT OnControlColor(HDC dc, HWND control);
 
-    OwningApplication& owner_;
+    FormOwner& owner_;
     OwnedFont font_;
     int fontColor_ = COLOR_WINDOWTEXT;  // system colour indices
     int color_ = COLOR_BTNFACE;
@@ -69,6 +70,6 @@ private:
     HWND focus_ = nullptr;      // the control that last had the focus
     bool trailByteNext_ = false;  // the last character was a lead byte
     std::vector<std::pair<AnsiString, std::unique_ptr<TComponent>>> components_;
-    std::vector<FormsControl*> controls_;
-    std::vector<FormsTimer*> timers_;
+    std::vector<ControlWindow*> controls_;
+    std::vector<TimerControl*> timers_;
 };

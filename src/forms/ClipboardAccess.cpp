@@ -1,7 +1,7 @@
-#include "forms/FormsClipboard.h"
+#include "forms/ClipboardAccess.h"
 
 #include "forms/Exception.h"
-#include "forms/FormsTexts.h"
+#include "forms/FrameworkTexts.h"
 
 #include <cstdint>
 #include <utility>
@@ -51,37 +51,37 @@ private:
 
 }  // namespace
 
-FormsClipboard::FormsClipboard(DesktopServices& desktop, WindowHandle owner, std::function<bool()> closing)
+ClipboardAccess::ClipboardAccess(DesktopServices& desktop, WindowHandle owner, std::function<bool()> closing)
     : desktop_(desktop), owner_(owner), closing_(std::move(closing))
 {
 }
 
-bool FormsClipboard::HasFormat(unsigned format) { return desktop_.IsClipboardFormatAvailable(format); }
+bool ClipboardAccess::HasFormat(unsigned format) { return desktop_.IsClipboardFormatAvailable(format); }
 
-void FormsClipboard::Open()
+void ClipboardAccess::Open()
 {
     const std::uint32_t start = desktop_.GetTickCount();
     for (;;) {
         // A close asked during the wait (its messages are answered while it
         // pauses) ends it before the clipboard is tried again.
         if (Closing())
-            throw Exception(FormsTexts::ErrorClipboardOpen);
+            throw Exception(FrameworkTexts::ErrorClipboardOpen);
         if (desktop_.OpenClipboard(owner_))
             return;
         if (desktop_.GetTickCount() - start >= OpenWaitMs)
-            throw Exception(FormsTexts::ErrorClipboardOpen);
+            throw Exception(FrameworkTexts::ErrorClipboardOpen);
         desktop_.Pause(OpenRetryMs);
     }
 }
 
-void FormsClipboard::Clear()
+void ClipboardAccess::Clear()
 {
     Open();
     OpenedClipboard opened(desktop_);
     desktop_.EmptyClipboard();
 }
 
-void FormsClipboard::SetAsText(const AnsiString& text)
+void ClipboardAccess::SetAsText(const AnsiString& text)
 {
     Open();
     OpenedClipboard opened(desktop_);
@@ -89,10 +89,10 @@ void FormsClipboard::SetAsText(const AnsiString& text)
     // A copy that cannot be made is reported, not passed off as done; the
     // clipboard keeps what it held.
     if (!block.Get())
-        throw Exception(FormsTexts::ErrorOutOfMemory);
+        throw Exception(FrameworkTexts::ErrorOutOfMemory);
     desktop_.EmptyClipboard();
     // The clipboard is empty by now: a text it did not take is no Copy done.
     if (!desktop_.SetClipboardData(win::FormatText, block.Get()))
-        throw Exception(FormsTexts::ErrorClipboardOpen);
+        throw Exception(FrameworkTexts::ErrorClipboardOpen);
     block.HandOver();
 }

@@ -2,9 +2,11 @@
 // rounding of scaled sizes, the form resource's text and the binding of its
 // handler names to a form's methods.
 #include "forms/Exception.h"
-#include "forms/FormsHelpers.h"
+#include "forms/ExceptionBoxText.h"
+#include "forms/Scaling.h"
 #include "forms/MethodTable.h"
-#include "forms/FormsResource.h"
+#include "forms/Msg.h"
+#include "forms/ResourceObject.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 #include "support/ThrownErrors.h"

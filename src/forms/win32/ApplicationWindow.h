@@ -3,9 +3,11 @@
 // application window that carries the taskbar button and the title and owns
 // the forms, the activation state, the message loop and the exception box.
 
-#include "forms/ApplicationBase.h"
-#include "forms/win32/OwningApplication.h"
-#include "forms/win32/FormsForm.h"
+#include "forms/ApplicationRunner.h"
+#include "forms/BuiltForm.h"
+#include "forms/Clipboard.h"
+#include "forms/win32/FormOwner.h"
+#include "forms/win32/FormWindow.h"
 #include "forms/win32/WindowObject.h"
 
 #include <windows.h>
@@ -17,12 +19,12 @@
 // that escaped before the application object existed. Never throws.
 void ShowStartUpException(DesktopServices& desktop, const char* title);
 
-class FormsApplication : public TFormsApplication, public TObject, public OwningApplication, public WindowObject {
+class ApplicationWindow : public ApplicationRunner, public TObject, public FormOwner, public WindowObject {
 public:
-    // Throws Exception(FormsTexts::ErrorCreateWindow) when the system refuses the
+    // Throws Exception(FrameworkTexts::ErrorCreateWindow) when the system refuses the
     // application window.
-    FormsApplication(HINSTANCE instance, DesktopServices& desktop);
-    ~FormsApplication() override;
+    ApplicationWindow(HINSTANCE instance, DesktopServices& desktop);
+    ~ApplicationWindow() override;
 
     // TApplication
     bool Active() const override { return active_; }
@@ -33,22 +35,22 @@ public:
     void ShowException(const Exception& error) override;
     TClipboard& Clipboard() override { return *clipboard_; }
 
-    // TFormsApplication
+    // ApplicationRunner
     void Initialize() override {}
     void SetTitle(const AnsiString& title) override;
     void Run() override;
 
-    FormsForm* MainForm() const { return mainForm_; }
+    FormWindow* MainForm() const { return mainForm_; }
 
-    // OwningApplication
+    // FormOwner
     HINSTANCE Instance() const override { return instance_; }
-    HWND ApplicationWindow() const override { return Handle(); }
-    bool IsMainForm(const FormsForm& form) const override { return &form == mainForm_; }
+    HWND ApplicationHandle() const override { return Handle(); }
+    bool IsMainForm(const FormWindow& form) const override { return &form == mainForm_; }
     void ShowCurrentException() override;
     void Terminate() override;
     void Minimize() override;
-    void AddApplicationEvents(FormsApplicationEvents* events) override;
-    void RemoveApplicationEvents(FormsApplicationEvents* events) override;
+    void AddApplicationEvents(ApplicationEventsHook* events) override;
+    void RemoveApplicationEvents(ApplicationEventsHook* events) override;
 
 protected:
     std::unique_ptr<BuiltForm> BuildForm(const char* className, const TMethodTable& methods) override;
@@ -80,6 +82,6 @@ private:
     bool showingException_ = false;
     std::unique_ptr<TClipboard> clipboard_;
     std::vector<OwnedForm> forms_;
-    FormsForm* mainForm_ = nullptr;
-    std::vector<FormsApplicationEvents*> events_;
+    FormWindow* mainForm_ = nullptr;
+    std::vector<ApplicationEventsHook*> events_;
 };

@@ -1,26 +1,26 @@
-#include "forms/win32/FormsTimer.h"
+#include "forms/win32/TimerControl.h"
 
 #include "forms/Exception.h"
-#include "forms/FormsTexts.h"
+#include "forms/FrameworkTexts.h"
 
-FormsTimer::FormsTimer(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods)
+TimerControl::TimerControl(HWND form, UINT id, const ResourceObject& description, const TMethodTable& methods)
     : form_(form), id_(id), onTimer_(NotifyHandler(description, "OnTimer", methods))
 {
     const int interval = description.Integer("Interval", 1000);
     if (interval <= 0 || !onTimer_)
         return;
     if (!SetTimer(form_, id_, static_cast<UINT>(interval), nullptr))
-        throw Exception(FormsTexts::ErrorNoTimer);
+        throw Exception(FrameworkTexts::ErrorNoTimer);
     running_ = true;
 }
 
-FormsTimer::~FormsTimer()
+TimerControl::~TimerControl()
 {
     if (running_)
         KillTimer(form_, id_);
 }
 
-void FormsTimer::Fire()
+void TimerControl::Fire()
 {
     if (onTimer_)
         onTimer_(this);

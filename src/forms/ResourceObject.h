@@ -20,7 +20,7 @@ struct ResourceObject {
     AnsiString className;
     std::vector<std::pair<AnsiString, AnsiString>> properties;  // as written, in order
 
-    // Each throws Exception(FormsTexts::ErrorFormResource) for a value of the wrong
+    // Each throws Exception(FrameworkTexts::ErrorFormResource) for a value of the wrong
     // form, and Integer for a number beyond an int.
     int Integer(const AnsiString& property, int absent) const;
     bool Flag(const AnsiString& property, bool absent) const;
@@ -32,10 +32,10 @@ private:
     const AnsiString* Find(const AnsiString& property) const;
 };
 
-// Throws Exception(FormsTexts::ErrorFormResource) when a line is neither an object
+// Throws Exception(FrameworkTexts::ErrorFormResource) when a line is neither an object
 // nor a property of one.
 std::vector<ResourceObject> ParseFormResource(const AnsiString& text);
 
-// Throws Exception(FormsTexts::ErrorFormResource): the framework's one error for a
+// Throws Exception(FrameworkTexts::ErrorFormResource): the framework's one error for a
 // form resource it cannot build a form from.
 [[noreturn]] void ThrowFormResourceError();

@@ -1,14 +1,14 @@
 // The form framework on real windows: the main form built from its resource,
 // the application window, activation, minimising, the keyboard and the
 // exception box.
-#include "forms/win32/FormsApplication.h"
-#include "forms/win32/FormsControls.h"
+#include "forms/win32/ApplicationWindow.h"
+#include "forms/win32/Controls.h"
 #include "forms/win32/GdiObjects.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/FailingAllocation.h"
-#include "support/win32/ImportHook.h"
 #include "support/win32/DesktopWindows.h"
+#include "support/win32/ImportHook.h"
 #include "support/win32/Keys.h"
 #include "support/win32/RefusedWindows.h"
 #include "support/win32/TestPlatform.h"
@@ -16,6 +16,8 @@
 #include "ui/Unit1.h"
 
 #include "BenchSupport.h"
+#include "forms/Msg.h"
+#include "forms/BuiltForm.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
     }
 }
 
-void RunScript(FormsApplication& application, std::vector<std::function<void()>> steps)
+void RunScript(ApplicationWindow& application, std::vector<std::function<void()>> steps)
 {
     scriptSteps = std::move(steps);
     nextStep = 0;
@@ -165,17 +167,17 @@ const TPublishedMethod<ProbeForm> ProbeForm::Published[5] = {
     {"ApplicationEvents1Message", &ProbeForm::ApplicationEvents1Message},
 };
 
-struct FormsWindowTest : ::testing::Test {
-    FormsWindowTest() { application.SetTitle("Velta"); }
+struct FormWindowTest : ::testing::Test {
+    FormWindowTest() { application.SetTitle("Velta"); }
 
     HWND Form() const { return application.MainForm()->Handle(); }
     HWND Control(const char* name) const
     {
-        return dynamic_cast<FormsControl&>(application.MainForm()->Component(name)).Handle();
+        return dynamic_cast<ControlWindow&>(application.MainForm()->Component(name)).Handle();
     }
 
     Win32DesktopServices desktop;
-    FormsApplication application{GetModuleHandleA(nullptr), desktop};
+    ApplicationWindow application{GetModuleHandleA(nullptr), desktop};
 };
 
 // The figures of the form at 96 dpi; at another resolution they grow by the
@@ -211,7 +213,7 @@ int MeasuredTextHeight(int fontHeight)
     return size.cy;
 }
 
-TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
+TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
 {
     // The test command runs this once at 96 dpi and once at 120 dpi.
     const char* expectedDpi = std::getenv("VELTA_EXPECT_DPI");
@@ -307,7 +309,7 @@ TEST_F(FormsWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     FormVELTA = nullptr;
 }
 
-TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
+TEST_F(FormWindowTest, ExeNameIsTheWholePathOfTheExecutable)
 {
     // The test command runs this also from a folder whose path is longer than MAX_PATH.
     std::string expected;
@@ -327,7 +329,7 @@ TEST_F(FormsWindowTest, ExeNameIsTheWholePathOfTheExecutable)
 // a copy of the program at the look-alike path; there, under Wine, which
 // gives every such folder a short name, the name must be had by the short
 // way, or F1 would open no help.
-TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
+TEST_F(FormWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
 {
     const AnsiString name = application.ExeName();
     if (std::getenv("VELTA_LOOK_ALIKE_FOLDER")) {
@@ -355,7 +357,7 @@ TEST_F(FormsWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
         << name << " is another file";
 }
 
-TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
+TEST_F(FormWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -372,7 +374,7 @@ TEST_F(FormsWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
 // Another program may set the memo's text (WM_SETTEXT): the memo's text is
 // what the control holds, so what Copy copies is what is shown, and the
 // next rebuild replaces the foreign text even when the report is the same.
-TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
+TEST_F(FormWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -396,7 +398,7 @@ TEST_F(FormsWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSet
     EXPECT_EQ(Title(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
 }
 
-TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
+TEST_F(FormWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -421,7 +423,7 @@ TEST_F(FormsWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
     EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
-TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
+TEST_F(FormWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -460,7 +462,7 @@ TEST_F(FormsWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWi
 
 // Task switchers and window tools restore with ShowWindow rather than with
 // the restore command; the form comes back all the same.
-TEST_F(FormsWindowTest, FormComesBackWhateverPathRestoresTheApplication)
+TEST_F(FormWindowTest, FormComesBackWhateverPathRestoresTheApplication)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -517,7 +519,7 @@ private:
     DWORD threadId_ = 0;
 };
 
-TEST_F(FormsWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
+TEST_F(FormWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -570,7 +572,7 @@ ShownBox FindBoxes()
 // the error box it may open, wait for the loop instead of holding up the
 // switch inside the system's activation change, where the box's own
 // activation would start the work a second time.
-TEST_F(FormsWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwitch)
+TEST_F(FormWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwitch)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -589,7 +591,7 @@ TEST_F(FormsWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwi
     EXPECT_EQ(probe->deactivations.size(), 1u);
 }
 
-TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
+TEST_F(FormWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -619,7 +621,7 @@ TEST_F(FormsWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
 
 // The user presses OK and goes on with the keyboard: the closed box gives
 // the activation back to the form, with its focus where it was.
-TEST_F(FormsWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
+TEST_F(FormWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -640,7 +642,7 @@ TEST_F(FormsWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
 
 // Nothing a handler throws may unwind through the system's message dispatch:
 // it is shown in the box like the framework's own errors.
-TEST_F(FormsWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
+TEST_F(FormWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -690,7 +692,7 @@ BOOL CALLBACK CountWindowOfClass(HWND window, LPARAM found)
     return TRUE;
 }
 
-TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingBehind)
+TEST_F(FormWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingBehind)
 {
     // Taken by a window class of another procedure before the form comes.
     WNDCLASSA clash{};
@@ -730,13 +732,13 @@ TEST_F(FormsWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothing
 
 // A system that refuses the application window gives the framework's error,
 // not a program going on without its window.
-TEST(FormsApplicationTest, RefusedApplicationWindowIsTheCreateWindowError)
+TEST(ApplicationWindowTest, RefusedApplicationWindowIsTheCreateWindowError)
 {
     RefusedWindows refused("TApplication");
     ASSERT_TRUE(refused.Installed());
     Win32DesktopServices desktop;
     try {
-        FormsApplication application(GetModuleHandleA(nullptr), desktop);
+        ApplicationWindow application(GetModuleHandleA(nullptr), desktop);
         ADD_FAILURE() << "made without its window";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
@@ -749,7 +751,7 @@ HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWO
 }
 
 // A font the system refuses is the resource error: no form goes on without it.
-TEST_F(FormsWindowTest, RefusedFontIsTheResourceError)
+TEST_F(FormWindowTest, RefusedFontIsTheResourceError)
 {
     ImportHook refuse("gdi32.dll", "CreateFontA", reinterpret_cast<void*>(&RefuseFont));
     ASSERT_TRUE(refuse.Installed());
@@ -766,7 +768,7 @@ TEST_F(FormsWindowTest, RefusedFontIsTheResourceError)
 
 // When not even the box's text can be made, the box still opens, saying that
 // memory ran out, and the loop goes on.
-TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
+TEST_F(FormWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -793,7 +795,7 @@ TEST_F(FormsWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
 
 // An access key is taken in the message loop itself, outside any window's
 // message processing; the click it runs still ends in the box, not the loop.
-TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesOn)
+TEST_F(FormWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesOn)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -823,7 +825,7 @@ TEST_F(FormsWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoes
     });
 }
 
-TEST_F(FormsWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
+TEST_F(FormWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -838,7 +840,7 @@ TEST_F(FormsWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
     EXPECT_EQ(probe->hookedMessages, 1);
 }
 
-TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
+TEST_F(FormWindowTest, ClosingTheMainFormEndsTheLoop)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -847,7 +849,7 @@ TEST_F(FormsWindowTest, ClosingTheMainFormEndsTheLoop)
     EXPECT_TRUE(IsWindow(Form()));
 }
 
-TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
+TEST_F(FormWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -914,7 +916,7 @@ TEST_F(FormsWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 // An input method sends a double-byte character; the 8-bit loop takes it as
 // two characters, lead byte then trail byte. テ ends in 0x65 ('e'), ウ in
 // 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'): none is an access key.
-TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
+TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -969,7 +971,7 @@ TEST_F(FormsWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
 
 // Any program of the session can set another's window data; the framework
 // never takes its objects from there.
-TEST_F(FormsWindowTest, WindowDataSetByAnotherProgramIsIgnored)
+TEST_F(FormWindowTest, WindowDataSetByAnotherProgramIsIgnored)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -1034,7 +1036,7 @@ int WINAPI CountBoxAndClose(HWND, LPCSTR, LPCSTR, UINT)
 
 // A close that comes while the clipboard wait answers the messages sent to
 // the program ends it without an error box on the way out.
-TEST_F(FormsWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
+TEST_F(FormWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -1060,7 +1062,7 @@ TEST_F(FormsWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox
 // Any program can send a window WM_NCDESTROY: the window lives on, linked to
 // its object, until it is really gone, and then the main form's loss still
 // ends the application.
-TEST_F(FormsWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject)
+TEST_F(FormWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -1092,7 +1094,7 @@ TEST_F(FormsWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject
 // A window of a framework class that the framework did not make for an
 // object (here one the test makes itself) is left to the system, whatever
 // its window data names.
-TEST_F(FormsWindowTest, WindowTheFrameworkDidNotMakeNeverReachesAnObject)
+TEST_F(FormWindowTest, WindowTheFrameworkDidNotMakeNeverReachesAnObject)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -1105,7 +1107,7 @@ TEST_F(FormsWindowTest, WindowTheFrameworkDidNotMakeNeverReachesAnObject)
     EXPECT_FALSE(IsWindow(stray)) << "the system's handling of the close destroys it";
 }
 
-TEST_F(FormsWindowTest, DestroyingTheMainFormEndsTheLoop)
+TEST_F(FormWindowTest, DestroyingTheMainFormEndsTheLoop)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
@@ -1139,7 +1141,7 @@ private:
 
 // A change of the system's colours (a high-contrast theme, say) reaches the
 // controls' next paint, text and background alike.
-TEST_F(FormsWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
+TEST_F(FormWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
 {
     // Under Wine the change stays in this process; on Windows it would
     // change every program's colours until undone, or for good if the test

@@ -1,4 +1,4 @@
-#include "triggers/TriggerPoller.h"
+#include "triggers/Triggers.h"
 
 namespace {
 

@@ -2,16 +2,17 @@
 // The clipboard component: the system clipboard, opened for the
 // application's window.
 
+#include "forms/Clipboard.h"
 #include "forms/Components.h"
 #include "platform/DesktopServices.h"
 
 #include <functional>
 
-class FormsClipboard : public TClipboard {
+class ClipboardAccess : public TClipboard {
 public:
     // closing: true once the application is ending; from then on the
     // clipboard is no longer touched, and a wait for it ends at once.
-    FormsClipboard(DesktopServices& desktop, WindowHandle owner, std::function<bool()> closing = {});
+    ClipboardAccess(DesktopServices& desktop, WindowHandle owner, std::function<bool()> closing = {});
 
     // Asks the system without opening the clipboard, so it never fails.
     bool HasFormat(unsigned format) override;
@@ -22,7 +23,7 @@ public:
     void SetAsText(const AnsiString& text) override;
 
 private:
-    // Opens the clipboard for the owner; throws Exception(FormsTexts::ErrorClipboardOpen)
+    // Opens the clipboard for the owner; throws Exception(FrameworkTexts::ErrorClipboardOpen)
     // when another program holds it open for longer than a moment, or when
     // the application is ending.
     void Open();

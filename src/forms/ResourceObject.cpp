@@ -1,7 +1,7 @@
-#include "forms/FormsResource.h"
+#include "forms/ResourceObject.h"
 
 #include "forms/Exception.h"
-#include "forms/FormsTexts.h"
+#include "forms/FrameworkTexts.h"
 
 #include <cctype>
 #include <cerrno>
@@ -33,7 +33,7 @@ bool IsIdentifier(const AnsiString& text)
 
 void ThrowFormResourceError()
 {
-    throw Exception(FormsTexts::ErrorFormResource);
+    throw Exception(FrameworkTexts::ErrorFormResource);
 }
 
 const AnsiString* ResourceObject::Find(const AnsiString& property) const

@@ -1,6 +1,6 @@
-#include "forms/win32/FormsApplicationEvents.h"
+#include "forms/win32/ApplicationEventsHook.h"
 
-FormsApplicationEvents::FormsApplicationEvents(OwningApplication& owner, const ResourceObject& description,
+ApplicationEventsHook::ApplicationEventsHook(FormOwner& owner, const ResourceObject& description,
                                                const TMethodTable& methods)
     : owner_(owner)
 {
@@ -11,4 +11,4 @@ FormsApplicationEvents::FormsApplicationEvents(OwningApplication& owner, const R
     owner_.AddApplicationEvents(this);
 }
 
-FormsApplicationEvents::~FormsApplicationEvents() { owner_.RemoveApplicationEvents(this); }
+ApplicationEventsHook::~ApplicationEventsHook() { owner_.RemoveApplicationEvents(this); }

@@ -1,9 +1,9 @@
-#include "forms/win32/FormsForm.h"
+#include "forms/win32/FormWindow.h"
 
-#include "forms/FormsHelpers.h"
-#include "forms/FormsTexts.h"
-#include "forms/win32/FormsApplicationEvents.h"
-#include "forms/win32/FormsTimer.h"
+#include "forms/Scaling.h"
+#include "forms/FrameworkTexts.h"
+#include "forms/win32/ApplicationEventsHook.h"
+#include "forms/win32/TimerControl.h"
 #include "forms/win32/ResourceValues.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ int SystemDpi()
 
 }  // namespace
 
-FormsForm::FormsForm(OwningApplication& owner, const char* className, const std::vector<ResourceObject>& resource,
+FormWindow::FormWindow(FormOwner& owner, const char* className, const std::vector<ResourceObject>& resource,
                      const TMethodTable& methods)
     : owner_(owner)
 {
@@ -38,11 +38,11 @@ FormsForm::FormsForm(OwningApplication& owner, const char* className, const std:
     }
 }
 
-FormsForm::~FormsForm() { Release(); }
+FormWindow::~FormWindow() { Release(); }
 
 // Whatever of the form exists goes, the half-built form's as the whole one's;
 // the font follows when font_ goes.
-void FormsForm::Release()
+void FormWindow::Release()
 {
     components_.clear();
     // The window's last messages must not reach the components just freed.
@@ -51,7 +51,7 @@ void FormsForm::Release()
 
 // The font is scaled from the design resolution to the system's, and then
 // the layout by the font's text height over the design text height.
-void FormsForm::BuildFont(const ResourceObject& form, int dpi)
+void FormWindow::BuildFont(const ResourceObject& form, int dpi)
 {
     const int designDpi = form.Integer("PixelsPerInch", dpi);
     int height = form.Integer("Font.Height", -11);
@@ -87,16 +87,16 @@ void FormsForm::BuildFont(const ResourceObject& form, int dpi)
     scaleDenominator_ = form.Integer("TextHeight", size.cy);
 }
 
-int FormsForm::Scaled(int value) const { return ScaleRounded(value, scaleNumerator_, scaleDenominator_); }
+int FormWindow::Scaled(int value) const { return ScaleRounded(value, scaleNumerator_, scaleDenominator_); }
 
-void FormsForm::RegisterWindowClass(const char* className)
+void FormWindow::RegisterWindowClass(const char* className)
 {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = owner_.Instance();
-    windowClass.hIcon = LoadIconA(owner_.Instance(), FormsTexts::MainIcon);
+    windowClass.hIcon = LoadIconA(owner_.Instance(), FrameworkTexts::MainIcon);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(color_);
     windowClass.lpszClassName = className;
@@ -105,7 +105,7 @@ void FormsForm::RegisterWindowClass(const char* className)
         ThrowFormResourceError();
 }
 
-void FormsForm::CreateWindowFrame(const char* className, const ResourceObject& form)
+void FormWindow::CreateWindowFrame(const char* className, const ResourceObject& form)
 {
     DWORD style = WS_CLIPSIBLINGS | WS_CAPTION;
     const AnsiString border = form.Identifier("BorderStyle");
@@ -128,19 +128,19 @@ void FormsForm::CreateWindowFrame(const char* className, const ResourceObject& f
     const int left = form.Integer("Left", 0);
     const int top = form.Integer("Top", 0);
     const RECT bounds{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
-    if (!CreateObjectWindow(className, form.Text("Caption").c_str(), style, bounds, owner_.ApplicationWindow(),
+    if (!CreateObjectWindow(className, form.Text("Caption").c_str(), style, bounds, owner_.ApplicationHandle(),
                             owner_.Instance()))
         ThrowFormResourceError();
 }
 
-RECT FormsForm::ScaledBounds(const ResourceObject& description) const
+RECT FormWindow::ScaledBounds(const ResourceObject& description) const
 {
     const int left = Scaled(description.Integer("Left", 0));
     const int top = Scaled(description.Integer("Top", 0));
     return {left, top, left + Scaled(description.Integer("Width", 0)), top + Scaled(description.Integer("Height", 0))};
 }
 
-void FormsForm::CreateComponents(const std::vector<ResourceObject>& resource, const TMethodTable& methods)
+void FormWindow::CreateComponents(const std::vector<ResourceObject>& resource, const TMethodTable& methods)
 {
     // A control also joins the form's tab order and keyboard handling.
     const auto control = [this](auto created) {
@@ -155,17 +155,17 @@ void FormsForm::CreateComponents(const std::vector<ResourceObject>& resource, co
         std::unique_ptr<TComponent> component;
         const AnsiString& type = object->className;
         if (type == "TMemo") {
-            component = control(std::make_unique<FormsMemo>(form, id, *object, ScaledBounds(*object), font));
+            component = control(std::make_unique<MemoControl>(form, id, *object, ScaledBounds(*object), font));
         } else if (type == "TCheckBox") {
-            component = control(std::make_unique<FormsCheckBox>(form, id, *object, ScaledBounds(*object), font));
+            component = control(std::make_unique<CheckBoxControl>(form, id, *object, ScaledBounds(*object), font));
         } else if (type == "TButton") {
-            component = control(std::make_unique<FormsButton>(form, id, *object, ScaledBounds(*object), font, methods));
+            component = control(std::make_unique<ButtonControl>(form, id, *object, ScaledBounds(*object), font, methods));
         } else if (type == "TTimer") {
-            auto timer = std::make_unique<FormsTimer>(form, static_cast<UINT>(id), *object, methods);
+            auto timer = std::make_unique<TimerControl>(form, static_cast<UINT>(id), *object, methods);
             timers_.push_back(timer.get());
             component = std::move(timer);
         } else if (type == "TApplicationEvents") {
-            component = std::make_unique<FormsApplicationEvents>(owner_, *object, methods);
+            component = std::make_unique<ApplicationEventsHook>(owner_, *object, methods);
         } else {
             ThrowFormResourceError();
         }
@@ -173,7 +173,7 @@ void FormsForm::CreateComponents(const std::vector<ResourceObject>& resource, co
     }
 }
 
-TComponent& FormsForm::Component(const char* name)
+TComponent& FormWindow::Component(const char* name)
 {
     for (auto& entry : components_)
         if (entry.first == name)
@@ -181,14 +181,14 @@ TComponent& FormsForm::Component(const char* name)
     ThrowFormResourceError();
 }
 
-void FormsForm::SetTop(int top)
+void FormWindow::SetTop(int top)
 {
     RECT bounds{};
     GetWindowRect(Handle(), &bounds);
     SetWindowPos(Handle(), nullptr, bounds.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormsForm::SetLeft(int left)
+void FormWindow::SetLeft(int left)
 {
     RECT bounds{};
     GetWindowRect(Handle(), &bounds);
@@ -196,7 +196,7 @@ void FormsForm::SetLeft(int left)
 }
 
 // The form allows closing; closing the main form ends the application.
-void FormsForm::Close()
+void FormWindow::Close()
 {
     if (owner_.IsMainForm(*this))
         owner_.Terminate();
@@ -204,48 +204,48 @@ void FormsForm::Close()
         Hide();
 }
 
-void FormsForm::ShowCurrentException() { owner_.ShowCurrentException(); }
+void FormWindow::ShowCurrentException() { owner_.ShowCurrentException(); }
 
-void FormsForm::Show(int showCommand)
+void FormWindow::Show(int showCommand)
 {
     ShowWindow(Handle(), showCommand);
     UpdateWindow(Handle());
 }
 
-void FormsForm::Hide()
+void FormWindow::Hide()
 {
     RememberFocus();
     ShowWindow(Handle(), SW_HIDE);
 }
 
-FormsControl* FormsForm::ControlOf(HWND window) const
+ControlWindow* FormWindow::ControlOf(HWND window) const
 {
-    for (FormsControl* control : controls_)
+    for (ControlWindow* control : controls_)
         if (control->Handle() == window)
             return control;
     return nullptr;
 }
 
-FormsTimer* FormsForm::TimerOf(UINT id) const
+TimerControl* FormWindow::TimerOf(UINT id) const
 {
-    for (FormsTimer* timer : timers_)
+    for (TimerControl* timer : timers_)
         if (timer->Id() == id)
             return timer;
     return nullptr;
 }
 
-std::vector<FormsControl*> FormsForm::FocusableControls() const
+std::vector<ControlWindow*> FormWindow::FocusableControls() const
 {
-    std::vector<FormsControl*> focusable;
-    for (FormsControl* control : controls_)
+    std::vector<ControlWindow*> focusable;
+    for (ControlWindow* control : controls_)
         if (IsWindowVisible(control->Handle()) && IsWindowEnabled(control->Handle()))
             focusable.push_back(control);
     std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const FormsControl* a, const FormsControl* b) { return a->TabOrder() < b->TabOrder(); });
+                     [](const ControlWindow* a, const ControlWindow* b) { return a->TabOrder() < b->TabOrder(); });
     return focusable;
 }
 
-void FormsForm::RememberFocus()
+void FormWindow::RememberFocus()
 {
     HWND focus = GetFocus();
     if (focus && IsChild(Handle(), focus))
@@ -253,7 +253,7 @@ void FormsForm::RememberFocus()
 }
 
 // Back to the control that last had the focus, or to the first in tab order.
-void FormsForm::RestoreFocus()
+void FormWindow::RestoreFocus()
 {
     if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_)) {
         SetFocus(focus_);
@@ -264,7 +264,7 @@ void FormsForm::RestoreFocus()
         SetFocus(focusable.front()->Handle());
 }
 
-void FormsForm::MoveFocus(bool backwards)
+void FormWindow::MoveFocus(bool backwards)
 {
     const auto focusable = FocusableControls();
     if (focusable.empty())
@@ -282,12 +282,12 @@ void FormsForm::MoveFocus(bool backwards)
     SetFocus(focusable[next]->Handle());
 }
 
-bool FormsForm::PressAccessKey(char key)
+bool FormWindow::PressAccessKey(char key)
 {
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
     if (letter == 0)
         return false;
-    for (FormsControl* control : FocusableControls()) {
+    for (ControlWindow* control : FocusableControls()) {
         if (control->AccessKey() == letter) {
             // Taken in the message loop, outside any window's message
             // processing: the click's error still goes to the box.
@@ -298,7 +298,7 @@ bool FormsForm::PressAccessKey(char key)
     return false;
 }
 
-bool FormsForm::HandleKeyboard(const MSG& msg)
+bool FormWindow::HandleKeyboard(const MSG& msg)
 {
     if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd))
         return false;
@@ -312,8 +312,8 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
             return true;
         case VK_RETURN: {
             // A focused button is pressed; elsewhere Enter does nothing (no default button).
-            FormsControl* focused = ControlOf(GetFocus());
-            if (auto* button = dynamic_cast<FormsButton*>(focused))
+            ControlWindow* focused = ControlOf(GetFocus());
+            if (auto* button = dynamic_cast<ButtonControl*>(focused))
                 button->Click();
             return true;
         }
@@ -327,7 +327,7 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
             return false;  // text from an input method, never an access key
         if (msg.message == WM_SYSCHAR)
             return PressAccessKey(static_cast<char>(msg.wParam));
-        FormsControl* focused = ControlOf(GetFocus());
+        ControlWindow* focused = ControlOf(GetFocus());
         return focused && focused->TakesLetterAccessKeys() && PressAccessKey(static_cast<char>(msg.wParam));
     }
     }
@@ -336,7 +336,7 @@ bool FormsForm::HandleKeyboard(const MSG& msg)
 
 // The 8-bit loop takes a double-byte character as two character messages,
 // lead byte then trail byte; the trail byte may look like any letter.
-bool FormsForm::IsSingleByteCharacter(WPARAM character)
+bool FormWindow::IsSingleByteCharacter(WPARAM character)
 {
     if (trailByteNext_) {
         trailByteNext_ = false;
@@ -348,10 +348,10 @@ bool FormsForm::IsSingleByteCharacter(WPARAM character)
     return !trailByteNext_;
 }
 
-LRESULT FormsForm::OnControlColor(HDC dc, HWND control)
+LRESULT FormWindow::OnControlColor(HDC dc, HWND control)
 {
     int color = color_;
-    if (auto* memo = dynamic_cast<FormsMemo*>(ControlOf(control)))
+    if (auto* memo = dynamic_cast<MemoControl*>(ControlOf(control)))
         color = memo->BackgroundColor();
     // Read at each paint, so that the text follows a change of the system's
     // colours as the background does.
@@ -360,15 +360,15 @@ LRESULT FormsForm::OnControlColor(HDC dc, HWND control)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
 }
 
-LRESULT FormsForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (FormsControl* control = ControlOf(reinterpret_cast<HWND>(lParam)))
+        if (ControlWindow* control = ControlOf(reinterpret_cast<HWND>(lParam)))
             control->OnCommand(HIWORD(wParam));
         return 0;
     case WM_TIMER:
-        if (FormsTimer* timer = TimerOf(static_cast<UINT>(wParam)))
+        if (TimerControl* timer = TimerOf(static_cast<UINT>(wParam)))
             timer->Fire();
         return 0;
     case WM_CTLCOLORSTATIC:
