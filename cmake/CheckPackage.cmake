@@ -3,6 +3,7 @@
 # date of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC, and
 # SHA256SUMS beside the zip checking the zip and every file in it with
 # sha256sum -c. Prints what is wrong and fails, or prints "package: OK".
+# The package step runs it after every packing; on its own:
 # Usage: cmake -DPACKAGE=zip-file -DSOURCE=source-directory -P CheckPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFiles.cmake)
 get_filename_component(package_name ${PACKAGE} NAME)

@@ -1,6 +1,7 @@
 # Packs the release, the files that ReleaseFiles.cmake lists (velta.exe, its
 # help text and the licence); then writes SHA256SUMS for the package and each
-# file in it.
+# file in it, and checks the package with CheckPackage.cmake: a package that
+# is not as it must be is never left as if it were made.
 # Every build of one commit gives the same package, byte for byte: the entries
 # come in a fixed order with fixed permissions, no extra fields, and the date
 # of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC.
@@ -48,3 +49,5 @@ foreach(name IN LISTS files)
 endforeach()
 get_filename_component(package_directory ${PACKAGE} DIRECTORY)
 file(WRITE ${package_directory}/SHA256SUMS "${sums}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/CheckPackage.cmake)

@@ -1,6 +1,13 @@
-# The files of the release zip, in the zip's order, each from the Win32 build
-# folder. The package step packs them; a test of the release reads them here.
+# The release, written once: its files, in the zip's order, each from the
+# Win32 build folder; the zip's name; each entry's permissions and date.
+# The package step (PackageZip.cmake) packs them and its check
+# (CheckPackage.cmake) reads them here.
 set(VELTA_RELEASE_FILES velta.exe velta.txt LICENSE)
+
+# The release zip's file name for a version.
+function(velta_release_zip_name version result)
+    set(${result} velta-${version}-win32.zip PARENT_SCOPE)
+endfunction()
 
 # The permissions of a file in the zip: programs executable, the rest not.
 function(velta_release_file_permissions name result)

@@ -9,13 +9,16 @@
 #   at the digits shown ("249.0 KiB": 254,925 to 255,027 bytes); a figure
 #   written "about N" may be off by a tenth of N either way, and one written
 #   "<= N" is a limit that the file must keep. KiB and MiB are
-#   1,024 and 1,048,576 bytes, kB and MB 1,000 and 1,000,000.
+#   1,024 and 1,048,576 bytes, kB and MB 1,000 and 1,000,000;
+# - every path, command, test and build target they name exists
+#   (DocumentPaths.cmake says what counts as one).
 # Each fault is named by its document and line.
 # Usage, from the project root:
-#   cmake -DSOURCE_DIR=. -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/documents -P tests/Documents.cmake
+#   cmake -DSOURCE_DIR=. -DNATIVE_BUILD=build/native -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/documents
+#         -P tests/Documents.cmake
 # DOCUMENTS_DIR, when given, is read instead of SOURCE_DIR for the documents.
 
-foreach(argument SOURCE_DIR WIN32_BUILD WORK_DIR)
+foreach(argument SOURCE_DIR NATIVE_BUILD WIN32_BUILD WORK_DIR)
     if(NOT ${argument})
         message(FATAL_ERROR "${argument} is not given")
     endif()
@@ -26,6 +29,7 @@ if(NOT DOCUMENTS_DIR)
 endif()
 include(${SOURCE_DIR}/cmake/Version.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SizeFigure.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DocumentPaths.cmake)
 velta_read_version(${SOURCE_DIR} version)
 
 # Where a size stands: a document, the words just before the figure on its
@@ -87,7 +91,8 @@ function(built_sizes)
     foreach(name IN LISTS VELTA_RELEASE_FILES)
         file(COPY ${WIN32_BUILD}/${name} DESTINATION ${release}/files)
     endforeach()
-    set(release_zip ${release}/velta-${version}-win32.zip)
+    velta_release_zip_name(${version} zip_name)
+    set(release_zip ${release}/${zip_name})
     execute_process(COMMAND ${CMAKE_COMMAND} -DPACKAGE=${release_zip} -DDIRECTORY=${release}/files
                             -DSOURCE=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/PackageZip.cmake
                     RESULT_VARIABLE status)
@@ -219,13 +224,17 @@ if(NOT documents)
     message(FATAL_ERROR "No documents in ${DOCUMENTS_DIR}")
 endif()
 built_sizes()
+gather_project_names()
 foreach(document IN LISTS documents)
     read_lines(${document} lines)
     set(number 0)
+    set(block "")
+    set(carried "")
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
         check_versions(${document} ${number} "${line}")
         check_sizes(${document} ${number} "${line}")
+        check_paths(${document} ${number} "${line}")
     endforeach()
 endforeach()
 
@@ -254,6 +263,6 @@ if(faults)
     foreach(text IN LISTS faults)
         message("${text}")
     endforeach()
-    message(FATAL_ERROR "The documents differ from the build (above)")
+    message(FATAL_ERROR "The documents differ from the project or its build (above)")
 endif()
-message(STATUS "The documents' versions (${version}) and sizes match the build")
+message(STATUS "The documents' versions (${version}), sizes, paths and commands match the project and its build")

@@ -3,7 +3,8 @@
 # the document and the line; the unchanged copy, and a figure written "about"
 # that is off by less than a tenth, must pass.
 # Usage, from the project root:
-#   cmake -DSOURCE_DIR=. -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/planted -P tests/PlantedDocumentFaults.cmake
+#   cmake -DSOURCE_DIR=. -DNATIVE_BUILD=build/native -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/planted
+#         -P tests/PlantedDocumentFaults.cmake
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 get_filename_component(WORK_DIR "${WORK_DIR}" ABSOLUTE)
@@ -16,12 +17,14 @@ velta_read_version(${SOURCE_DIR} version)
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
 function(run_check expect_failure planted)
     expect_check(${expect_failure} "${planted}"
-                 COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DWIN32_BUILD=${WIN32_BUILD}
+                 COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DNATIVE_BUILD=${NATIVE_BUILD}
+                         -DWIN32_BUILD=${WIN32_BUILD}
                          -DWORK_DIR=${WORK_DIR}/check -DDOCUMENTS_DIR=${copy} -P ${check})
 endfunction()
 
 # Replaces the first match of a pattern in a copied document, runs the check
-# and puts the document back; a fault must be named by its document and line.
+# and puts the document back; a fault must be named by its document and line,
+# followed by the fault's text when one is given.
 function(plant expect_failure document pattern replacement)
     file(READ "${copy}/${document}" original)
     string(REGEX MATCH "${pattern}" found "${original}")
@@ -41,7 +44,7 @@ function(plant expect_failure document pattern replacement)
     math(EXPR after "${at} + ${length}")
     string(SUBSTRING "${original}" ${after} -1 rest)
     file(WRITE "${copy}/${document}" "${before}${replacement}${rest}")
-    run_check(${expect_failure} "${document}:${line}: ")
+    run_check(${expect_failure} "${document}:${line}: ${ARGN}")
     file(WRITE "${copy}/${document}" "${original}")
 endfunction()
 
@@ -78,9 +81,37 @@ plant(TRUE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${large
 figure_for(${kit} "bytes * 105 / 100" 1000000 1 near)
 plant(FALSE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${near} MB")
 # The release that the check packed for the unchanged documents.
-figure_for(${WORK_DIR}/check/release/velta-${version}-win32.zip "bytes / 2" 1024 0 half)
+include(${SOURCE_DIR}/cmake/ReleaseFiles.cmake)
+velta_release_zip_name(${version} zip_name)
+figure_for(${WORK_DIR}/check/release/${zip_name} "bytes / 2" 1024 0 half)
 plant(TRUE docs/release.md "-win32\\.zip` \\(about [0-9.]+ KiB" "-win32.zip` (about ${half} KiB")
 # A size that no file of the build stands behind.
 plant(TRUE docs/testing.md "\n## " "\nThe log takes 12 KiB.\n\n## ")
+
+# Paths that name nothing: from the project root, from src/ (a room's file),
+# a file name alone, a folder that is a file; a link from the root, and one
+# from docs/ written as if from the root.
+set(missing "no such file or folder in the project")
+plant(TRUE docs/testing.md "`tests/support/win32/ImportHook.h`" "`tests/support/ImportHook.h`"
+      "tests/support/ImportHook.h: ${missing}")
+plant(TRUE docs/architecture.md "`shell/WinMain.cpp`" "`shell/Main.cpp`" "shell/Main.cpp: ${missing}")
+plant(TRUE docs/architecture.md "`Texts.h`" "`Text.h`" "Text.h: ${missing}")
+plant(TRUE docs/architecture.md "`tests/e2e/`" "`tests/e2e/Driver.h/`" "tests/e2e/Driver.h/: ${missing}")
+plant(TRUE README.md "\\(docs/release.md\\)" "(docs/releasing.md)" "link to docs/releasing.md")
+plant(TRUE docs/architecture.md "\\(performance.md\\)" "(docs/performance.md)" "link to docs/performance.md")
+# A code span that goes on to the next line.
+plant(TRUE docs/testing.md "-P tests/Documents.cmake`" "-P tests/Document.cmake`" "tests/Document.cmake: ${missing}")
+# Commands that cannot run: a missing one, one that is not executable.
+plant(TRUE README.md "tools/run.sh     #" "tools/start.sh   #" "tools/start.sh: ${missing}")
+plant(TRUE README.md "tools/run.sh     #" "tools/steps.sh   #" "tools/steps.sh: a command that is not executable")
+# A test, a pattern of tests and build targets that do not exist.
+plant(TRUE CONTRIBUTING.md "`native.documents`" "`native.document_paths`" "native.document_paths: no such test")
+plant(TRUE docs/testing.md "`tools/test.sh -R e2e`" "`tools/test.sh -R e2e_none`" "-R e2e_none: matches no test")
+plant(TRUE docs/release.md "--target package_zip" "--target package" "package: no such build target")
+plant(TRUE docs/testing.md "`tools/build.sh velta`" "`tools/build.sh veltaa`" "veltaa: no such build target")
+# What is not a path, a test or a target passes: what the build makes,
+# placeholders, Windows paths, the system's headers, web links, a pattern
+# in capitals.
+plant(FALSE docs/testing.md "\n## " "\n`build/win32/new.zip`, `tests/<room>/More.h`, `C:\\velta\\x.h`, `windows.h`, [a site](https://example.com/none.md), `tools/test.sh -R NAME`, `(cd build/win32 && ls)`.\n\n## ")
 file(REMOVE_RECURSE "${WORK_DIR}")
 message(STATUS "Each planted fault in the documents was caught")

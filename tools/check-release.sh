@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the release of the committed HEAD twice, each in a fresh clone in a
-# differently named folder, with the README's release commands, checks each
-# package (entries, modes, dates, sha256sum -c SHA256SUMS) and compares the
-# two byte for byte: velta.exe, the zip and SHA256SUMS. Prints "identical"
-# and exits 0, or says what is wrong and exits 1.
+# differently named folder, with the README's release commands, whose packing
+# checks each package (entries, modes, dates, sha256sum -c SHA256SUMS), and
+# compares the two byte for byte: SHA256SUMS and every file it names (the zip
+# and each file in it). Prints "identical" and exits 0, or says what is wrong
+# and exits 1.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
@@ -24,17 +25,16 @@ for clone in "$first" "$second"; do
     git clone -q --no-hardlinks "$root" "$clone"
     git -C "$clone" checkout -q --detach "$commit"
     echo "check-release: building $commit in $clone" >&2
-    (cd "$clone" && tools/build.sh && cmake --build build/win32 --target package_zip >/dev/null)
+    (cd "$clone" && tools/build.sh && cmake --build build/win32 --target package_zip >/dev/null) || {
+        echo "check-release: the release of $clone was not made, or its package is wrong (above)"
+        exit 1
+    }
 done
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build/win32/CMakeCache.txt")
 status=0
-# Each build on its own: the entries, their modes and dates, and sha256sum -c.
-for clone in "$first" "$second"; do
-    cmake -DPACKAGE="$clone/build/win32/velta-$version-win32.zip" -DSOURCE="$clone" \
-        -P "$clone/cmake/CheckPackage.cmake" || status=1
-done
-for file in velta.exe "velta-$version-win32.zip" SHA256SUMS; do
+# The release as its sums name it: the zip, then each file in it.
+released=$(sed 's/^[0-9a-f]*  //' "$first/build/win32/SHA256SUMS")
+for file in SHA256SUMS $released; do
     a="$first/build/win32/$file"
     b="$second/build/win32/$file"
     if [ ! -f "$a" ] || [ ! -f "$b" ]; then

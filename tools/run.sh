@@ -20,7 +20,7 @@ fi
 if ! ls /dev/snd/pcmC* >/dev/null 2>&1 && [ -z "${PULSE_SERVER:-}" ] &&
     [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/pulse/native" ]; then
     echo "velta: no sound card here: Velta runs silent." >&2
-    printf 'pcm.!default { type null }\n' >"$root/build/win32/wine/no-sound.conf"
+    "$root/tools/sound-device.sh" "$root/build/win32/wine/no-sound.conf" null
     export ALSA_CONFIG_PATH="$root/build/win32/wine/no-sound.conf"
 fi
 echo "velta: Velta opens in a Wine desktop window; closing Velta ends this command" >&2

@@ -74,11 +74,11 @@ slots=""
 id=0
 while [ "$id" -lt "$count" ]; do
     desktop="$desktops/$id"
-    # The tree's files that name its scratch, naming the desktop's instead.
-    while read -r file; do
-        mkdir -p "$desktop/$(dirname "$file")"
-        sed "s|$build/|$desktop/|g" "$build/$file" >"$desktop/$file"
-    done <"$build/desktop-files.txt"
+    # The tree's sound devices, each writing into the desktop's folder instead.
+    while read -r conf kind output; do
+        [ -n "$conf" ] || continue
+        "$here/sound-device.sh" "$desktop/$conf" "$kind" ${output:+"$desktop/$output"}
+    done <"$build/sound-devices.txt"
     start_display "$desktop"
     slots="$slots${slots:+, }{\"id\": \"$id\", \"slots\": 1}"
     id=$((id + 1))

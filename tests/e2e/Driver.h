@@ -59,6 +59,7 @@ public:
     // its start-up messages, so that its first show has settled.
     HWND WaitForWindow(int timeoutMs = Patience);
     HWND Window() const { return window_; }
+    DWORD Id() const { return process_.Id(); }
     // Exit code once the process has ended within `timeoutMs`, else STILL_ACTIVE.
     DWORD WaitForExit(int timeoutMs = Patience) { return process_.WaitForExit(timeoutMs); }
     bool Running() const { return process_.Running(); }

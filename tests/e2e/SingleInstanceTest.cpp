@@ -44,14 +44,15 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
 
 TEST_F(SingleInstance, AFirstStartedMinimisedWithoutActivationIsRestoredByASecondStart)
 {
-    const HWND before = GetForegroundWindow();
     velta = std::make_unique<VeltaProcess>(VeltaExe(), SW_SHOWMINNOACTIVE);
     const HWND form = velta->WaitForWindow();
     ASSERT_NE(form, nullptr);
     const HWND application = GetWindow(form, GW_OWNER);
     EXPECT_TRUE(IsIconic(application)) << "on the taskbar";
     EXPECT_FALSE(IsWindowVisible(form));
-    EXPECT_EQ(GetForegroundWindow(), before) << "started without taking the front";
+    // Whatever else comes to the front meanwhile (a program of the person's
+    // own may), it is none of Velta's windows.
+    EXPECT_NE(ProcessOf(GetForegroundWindow()), velta->Id()) << "Velta took the front";
     {
         VeltaProcess second;
         EXPECT_EQ(second.WaitForExit(), 1u);

@@ -176,6 +176,23 @@ LRESULT CALLBACK ChatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 // Takes the front every period and gives it back to whichever window had it
 // a second later, as a chat window that shows a new message does.
+// Wine lets any program take the front at any moment. Windows lets one in
+// the background take it only once the user has given no input for a while
+// (the foreground lock time), so that what the user types never lands in a
+// window that jumped up: the chat keeps to that rule, with two seconds for
+// the lock time, and so comes up in the run's pauses as a real one would.
+bool WindowsWouldLetItTakeTheFront()
+{
+    LASTINPUTINFO last = {};
+    last.cbSize = sizeof last;
+    if (!GetLastInputInfo(&last) || GetTickCount() - last.dwTime < 2000)
+        return false;
+    for (int key : {VK_SHIFT, VK_CONTROL, VK_MENU})
+        if (GetAsyncKeyState(key) < 0)
+            return false;
+    return true;
+}
+
 int Chat(unsigned seconds, const char* keys)
 {
     keysFile = keys;
@@ -192,6 +209,11 @@ int Chat(unsigned seconds, const char* keys)
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_TIMER && message.wParam == 1) {
+            if (!WindowsWouldLetItTakeTheFront()) {
+                SetTimer(chat, 1, 250, nullptr);  // tried again soon
+                continue;
+            }
+            SetTimer(chat, 1, seconds * 1000, nullptr);
             previous = GetForegroundWindow();
             SetForegroundWindow(chat);
             SetTimer(chat, 2, 1000, nullptr);

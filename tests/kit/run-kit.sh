@@ -57,7 +57,7 @@ kit=$(echo "$kit_parent"/*/)
 kit=${kit%/}
 
 # Sound goes nowhere, as to a sound card nobody listens to.
-printf 'pcm.!default { type null }\n' >"$scratch/asound.conf"
+"$(dirname "$0")/../../tools/sound-device.sh" "$scratch/asound.conf" null
 export ALSA_CONFIG_PATH="$scratch/asound.conf"
 
 # What the kit may not change: every file around the kit's folder, the files

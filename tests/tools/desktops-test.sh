@@ -1,7 +1,7 @@
 #!/bin/sh
 # The test desktops of tools/with-desktops.sh, made for a small stand-in of
 # a Win32 build tree: each desktop has a display of its own, its own copies
-# of the prefixes and its own copy of a file that names the tree's scratch;
+# of the prefixes and its own copy of the tree's sound devices;
 # ctest's spec file offers every desktop; a test given a desktop runs on
 # it (tools/wine-env.sh); everything is gone afterwards, the screenshots
 # gathered into the tree.
@@ -28,8 +28,10 @@ on_desktops() {
     for id in 0 1; do
         [ "$(cat "$d/$id/prefix/system.reg")" = 32 ] && [ "$(cat "$d/$id/prefix64/system.reg")" = 64 ] ||
             fail "desktop $id has copies of both prefixes"
-        [ "$(cat "$d/$id/e2e/asound.conf")" = "file \"$d/$id/e2e/sound/play\"" ] ||
-            fail "desktop $id's sound file names its own folder: $(cat "$d/$id/e2e/asound.conf")"
+        grep -q -F "file \"$d/$id/e2e/sound/play\"" "$d/$id/e2e/asound.conf" ||
+            fail "desktop $id's sound device writes into its own folder: $(cat "$d/$id/e2e/asound.conf")"
+        grep -q -F "truncate false" "$d/$id/e2e/asound.conf" ||
+            fail "desktop $id's sound device is of the tree's kind: $(cat "$d/$id/e2e/asound.conf")"
         DISPLAY=$(cat "$d/$id/display") xdotool getdisplaygeometry >/dev/null || fail "desktop $id's display answers"
     done
     [ "$(cat "$d/0/display")" != "$(cat "$d/1/display")" ] || fail "each desktop has a display of its own"
@@ -52,8 +54,8 @@ rm -rf "$work"
 mkdir -p "$build/wine/prefix" "$build/wine/prefix64" "$build/e2e"
 echo 32 >"$build/wine/prefix/system.reg"
 echo 64 >"$build/wine/prefix64/system.reg"
-echo "file \"$build/e2e/sound/play\"" >"$build/e2e/asound.conf"
-echo "e2e/asound.conf" >"$build/desktop-files.txt"
+"$tools/sound-device.sh" "$build/e2e/asound.conf" files "$build/e2e/sound/play"
+echo "e2e/asound.conf files e2e/sound/play" >"$build/sound-devices.txt"
 "$tools/with-desktops.sh" "$build" 2 sh "$0" "$1" "$work" on-desktops
 desktops=$(cat "$work/found")
 [ ! -e "$desktops" ] || fail "the desktops are removed afterwards"

@@ -28,13 +28,19 @@ WORD KeyCode(const std::string& name)
     return name.size() == 1 ? static_cast<WORD>(toupper(static_cast<unsigned char>(name[0]))) : 0;
 }
 
-void SendKey(WORD key, bool up)
+INPUT KeyEvent(WORD key, bool up)
 {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void SendKey(WORD key, bool up)
+{
+    INPUT input = KeyEvent(key, up);
     SendInput(1, &input, sizeof input);
 }
 
@@ -47,6 +53,15 @@ bool FrontIsOwnWithFocus()
            info.hwndFocus != nullptr;
 }
 
+// Right after the front has come back from another program, the system is
+// still moving the keyboard's focus, and a key sent then can be lost: the
+// front must have stayed the test's own for a moment.
+bool FrontSettledOnOwnWindow()
+{
+    constexpr int SettleMs = 50;
+    return FrontIsOwnWithFocus() && HoldsFor(FrontIsOwnWithFocus, SettleMs);
+}
+
 // The test whose keys were refused: none of its later keys is sent either.
 const testing::TestInfo* interruptedTest = nullptr;
 
@@ -57,7 +72,7 @@ bool OwnWindowHasTheKeyboard()
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     if (test && test == interruptedTest)
         return false;
-    if (WaitFor(FrontIsOwnWithFocus, InterruptionPatience))
+    if (WaitFor(FrontSettledOnOwnWindow, InterruptionPatience))
         return true;
     interruptedTest = test;
     // Not the other window's title or class: that is the person's own.
@@ -76,10 +91,14 @@ bool Press(const std::string& keys)
         codes.push_back(KeyCode(keys.substr(at, plus - at)));
         at = plus + 1;
     }
+    // In one call, so that no other program's taking the front comes between
+    // a modifier and its key.
+    std::vector<INPUT> events;
     for (WORD key : codes)
-        SendKey(key, false);
+        events.push_back(KeyEvent(key, false));
     for (auto key = codes.rbegin(); key != codes.rend(); ++key)
-        SendKey(*key, true);
+        events.push_back(KeyEvent(*key, true));
+    SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
     return true;
 }
 
