@@ -21,6 +21,7 @@ RECT ChildRect(HWND form, HWND child)
 }
 
 class Start : public Scenario {};
+class StartState : public Scenario {};
 
 TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
 {
@@ -77,7 +78,7 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
 
 // The form takes the show state its shortcut names, maximised too although
 // it has no maximise box; closed, Velta ends with 0.
-TEST_F(Start, OpensInTheShowStateItsShortcutAsksForAndEndsWithZero)
+TEST_F(StartState, OpensInTheShowStateItsShortcutAsksForAndEndsWithZero)
 {
     const struct {
         const char* name;
@@ -102,7 +103,7 @@ TEST_F(Start, OpensInTheShowStateItsShortcutAsksForAndEndsWithZero)
 // A window of Velta's class that the driver did not start (a Velta of the
 // person's own, here one owned by a minimised window, as Velta's form is) is
 // never taken for the one started, nor closed.
-TEST_F(Start, AVeltaWindowOfAnotherProgramIsLeftAlone)
+TEST_F(StartState, AVeltaWindowOfAnotherProgramIsLeftAlone)
 {
     TargetWindow owner("VeltaE2EOwner", "owner", {0, 0, 100, 100}, TargetWindow::Shown);
     ShowWindow(owner.Handle(), SW_MINIMIZE);
