@@ -78,7 +78,7 @@ outside() {
         sort | while read -r file; do sha256sum "$file"; done)
     (cd "$WINEPREFIX" && find drive_c -type f | sort &&
         sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg |
-        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Console\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
+        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Console\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv(\\\\devices|\])/ }
              !own')
 }
 
