@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake g++ googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 \
 xvfb xauth xdotool xclip x11-apps imagemagick fonts-ipafont-gothic fonts-wine \
-locales zip unzip sox"
+locales zip unzip sox clang-format"
 
 missing=""
 for p in $packages; do

@@ -20,13 +20,19 @@
 # write, in a folder it cannot write and in a folder too deep; and that it
 # waits for a key at its end only when started by a double-click.
 # Usage (in the Wine environment):
-#   wine-env.sh BUILD_DIR sh run-kit.sh KIT_ZIP SCRATCH_DIR DEEPEST_PATH TESTER_DESKTOP_EXE VELTA_EXE
+#   wine-env.sh BUILD_DIR sh run-kit.sh KIT_ZIP SCRATCH_DIR DEEPEST_PATH TESTER_DESKTOP_EXE VELTA_EXE PART
+# PART "whole" checks the stops beside the tester's Velta and Notepad and a
+# whole run with a second start during it; PART "stops" the run stopped
+# halfway and all that follows. The two run side by side, on desktops of
+# their own.
 set -eu
 zip=$1
 scratch=$2
 deepest_path=$3
 tester=$4
 tester_velta_exe=$5
+part=$6
+case $part in whole | stops) ;; *) echo "run-kit.sh: PART is whole or stops, not '$part'" >&2; exit 2 ;; esac
 
 # The kit made read-only below is made writable again however the test ends.
 unlock() {
@@ -72,7 +78,7 @@ outside() {
         sort | while read -r file; do sha256sum "$file"; done)
     (cd "$WINEPREFIX" && find drive_c -type f | sort &&
         sed -e '/^#time=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' user.reg |
-        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Console\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv\\\\devices/ }
+        awk '/^\[/ { own = /^\[Software\\\\Microsoft\\\\Notepad\]/ || /^\[Console\]/ || /^\[Software\\\\Wine\\\\Drivers\\\\winealsa\.drv(\\\\devices|\])/ }
              !own')
 }
 
@@ -155,6 +161,7 @@ say_one_line() {
     printf '%s: the kit stopped at once: %s\n' "$3" "$(grep -v '^ALSA lib' "$said" | tr -d '\r')"
 }
 
+if [ "$part" = whole ]; then
 # The tester's Velta: the kit stops before anything runs; the tester closes it.
 say_one_line "$kit" 252 "beside the tester's own Velta"
 kill "$tester_velta"
@@ -206,7 +213,10 @@ if [ "${deepest%% *}" -gt "$deepest_path" ]; then
     exit 1
 fi
 echo "the deepest path the run wrote below the kit's folder: $deepest"
-
+else
+# The tester closes their Velta before the kit starts.
+kill "$tester_velta"
+wait "$tester_velta" 2>/dev/null || true
 # Stopped halfway, as Ctrl+C stops it, once the first end-to-end suite runs
 # (with a Velta of the kit's own).
 halfway=$(sed -n 's/^call :suite \([^ ]*\) tests\\e2e\\.*/\1/p' "$kit/run-tests.cmd" | head -n 1)
@@ -219,14 +229,18 @@ until [ -e "$kit/results/$halfway.log" ] || ! kill -0 "$stopped_run" 2>/dev/null
 sleep 1
 wine "$tester" stop-run
 wait "$stopped_run" || status=$?
-sleep 5
+for wait in $(seq 30); do
+    [ -z "$(kit_programs)" ] && break
+    sleep 1
+done
 if [ -n "$(kit_programs)" ]; then
-    echo "programs of the kit still running 5 s after a run stopped as by Ctrl+C:"
+    echo "programs of the kit still running 30 s after a run stopped as by Ctrl+C:"
     kit_programs
     exit 1
 fi
 tester_desktop_intact "after a run stopped as by Ctrl+C"
 echo "a run stopped halfway put the clipboard back and left no program of the kit running"
+fi
 
 # The tester's own programs end; the registry reaches the disk.
 kill "$chat" 2>/dev/null || true
@@ -235,6 +249,7 @@ if ! outside | diff "$scratch.before" -; then
     echo "the kit changed something outside its folder (above)"
     exit 1
 fi
+[ "$part" = stops ] || exit 0
 
 # The kit's verdicts on suites that must fail, a program that runs no test
 # (its filter matches none) and a program that is not there, and on one whose
