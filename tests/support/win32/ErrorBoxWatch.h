@@ -58,4 +58,3 @@ private:
     volatile long boxes_ = 0;
     HWND last_ = nullptr;
 };
-
