@@ -13,6 +13,10 @@
 #include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/Capture.h"
+#include "support/win32/ChildProcess.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
 #include "ui/Unit1.h"
 
 namespace bench {
@@ -44,7 +48,7 @@ public:
         form_ = FormVELTA;
         ShowWindow(application_.Handle(), SW_SHOWNA);
         application_.MainForm()->Show(SW_SHOWNORMAL);
-        PumpMessages();
+        ::PumpMessages();
     }
 
     TFormVELTA& Form() { return *form_; }
@@ -56,15 +60,11 @@ public:
     long Captures() const { return desktop_.captures; }
 
     // Brings the window to the front and waits until the application object
-    // has seen the change of activation.
-    void BringToFront(HWND window, bool active)
+    // has seen the change of activation: active when the window is the form.
+    void BringToFrontAndSettle(HWND window)
     {
-        for (int i = 0; i < 200 && (GetForegroundWindow() != window || application_.Active() != active); ++i) {
-            SetForegroundWindow(window);
-            PumpMessages();
-            Sleep(10);
-        }
-        if (application_.Active() != active) {
+        const bool active = window == Handle();
+        if (!BringToFront(window) || !WaitFor([&] { return application_.Active() == active; })) {
             std::fprintf(stderr, "bench: the application did not become %s\n", active ? "active" : "inactive");
             std::exit(2);
         }
@@ -85,19 +85,18 @@ private:
 // bench_target.exe started beside the benchmark and brought to the front.
 class CaptureTarget {
 public:
-    CaptureTarget() : process_(Start("\"" + ProgramFolder() + "bench_target.exe\""))
+    CaptureTarget() : process_("\"" + BesideTestProgram("bench_target.exe") + "\"")
     {
-        window_ = WaitForWindow("VeltaBenchTarget", process_.dwProcessId);
+        window_ = WaitForShownWindow(process_.Id(), "VeltaBenchTarget");
         if (!window_) {
             std::fprintf(stderr, "bench: the target window did not show\n");
             std::exit(2);
         }
     }
-    ~CaptureTarget() { Stop(process_); }
     HWND Handle() const { return window_; }
 
 private:
-    PROCESS_INFORMATION process_;
+    ChildProcess process_;
     HWND window_ = nullptr;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 // What the benchmark programs share: timing by batches with the median taken,
-// table rows, and the object and memory counts of a process.
+// table rows, and a process's use of objects, memory, handles and threads,
+// settled and compared. Starting, waiting for and stopping programs is the
+// Win32 test library's (tests/support/win32/), as are the object counts.
+
+#include "support/win32/ProcessObjects.h"
 
 #include <windows.h>
-#include <psapi.h>
 #include <tlhelp32.h>
-#include <winternl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -98,155 +100,6 @@ inline void PrintNotChosenRow(const char* figure, const Comparison& c, const cha
     std::printf("| %s | %.2f %s | %.2f %s | %.2f | - | not chosen: %s the framework memo (%.2f against %.2f) |\n",
                 figure, value, unit, floor, unit, ratio, why, ratio, chosenRatio);
     std::fflush(stdout);
-}
-
-// Drains the thread's queue: paints, timers and whatever else is pending.
-inline void PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-// Committed private memory of a process: what Windows reports as private
-// bytes, summed from the address space itself because Wine reports 0.
-inline SIZE_T PrivateBytes(HANDLE process)
-{
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof counters;
-    if (GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters) &&
-        counters.PrivateUsage != 0)
-        return counters.PrivateUsage;
-    SIZE_T total = 0;
-    MEMORY_BASIC_INFORMATION region;
-    for (char* address = nullptr; VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
-         address = static_cast<char*>(region.BaseAddress) + region.RegionSize) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
-            total += region.RegionSize;
-        if (static_cast<char*>(region.BaseAddress) + region.RegionSize <= address)
-            break;
-    }
-    return total;
-}
-
-// GDI objects of a process. Wine answers GetGuiResources with 0, so there
-// the entries of the process's GDI handle table (the table the process
-// environment block points to, 24-byte entries with the type at byte 14) are
-// counted instead.
-inline DWORD GdiObjects(HANDLE process)
-{
-    if (DWORD n = GetGuiResources(process, GR_GDIOBJECTS))
-        return n;
-    using QueryProcess = LONG(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
-    const auto query = reinterpret_cast<QueryProcess>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
-    PROCESS_BASIC_INFORMATION basic = {};
-    if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
-        return 0;
-    const size_t tableOffsetInPeb = 0x94, entrySize = 24, typeOffset = 14, entries = 65536;
-    DWORD table = 0;
-    if (!ReadProcessMemory(process, static_cast<char*>(static_cast<void*>(basic.PebBaseAddress)) + tableOffsetInPeb,
-                           &table, sizeof table, nullptr) ||
-        !table)
-        return 0;
-    std::vector<unsigned char> bytes(entrySize * entries);
-    SIZE_T read = 0;
-    ReadProcessMemory(process, reinterpret_cast<void*>(static_cast<uintptr_t>(table)), bytes.data(), bytes.size(),
-                      &read);
-    DWORD count = 0;
-    for (size_t i = 0; (i + 1) * entrySize <= read; ++i)
-        count += bytes[i * entrySize + typeOffset] != 0;
-    return count;
-}
-
-// The folder of the running benchmark program, with a trailing backslash;
-// the benchmark programs sit in build/win32/bench, velta.exe one above.
-inline std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
-inline PROCESS_INFORMATION Start(const std::string& commandLine)
-{
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::string line = commandLine;
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        std::fprintf(stderr, "bench: cannot start %s (error %lu)\n", commandLine.c_str(), GetLastError());
-        std::exit(2);
-    }
-    return process;
-}
-
-// The visible top-level window of the given class that belongs to the process, or null.
-inline HWND VisibleWindowOf(const char* className, DWORD processId)
-{
-    for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w;
-         w = FindWindowExA(nullptr, w, className, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == processId && IsWindowVisible(w))
-            return w;
-    }
-    return nullptr;
-}
-
-// Polls without pause until the window shows; null after timeoutMs.
-inline HWND WaitForWindow(const char* className, DWORD processId, double timeoutMs = 10000)
-{
-    const double end = Now() + timeoutMs * 1000;
-    while (Now() < end)
-        if (HWND w = VisibleWindowOf(className, processId))
-            return w;
-    return nullptr;
-}
-
-inline void Stop(PROCESS_INFORMATION& process)
-{
-    TerminateProcess(process.hProcess, 0);
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    process = {};
-}
-
-struct WindowCount {
-    DWORD processId;
-    DWORD count;
-};
-
-inline BOOL CALLBACK CountChild(HWND window, LPARAM parameter)
-{
-    auto& c = *reinterpret_cast<WindowCount*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    c.count += owner == c.processId;
-    return TRUE;
-}
-
-inline BOOL CALLBACK CountTopLevel(HWND window, LPARAM parameter)
-{
-    CountChild(window, parameter);
-    EnumChildWindows(window, CountChild, parameter);
-    return TRUE;
-}
-
-// USER objects of a process. Wine answers GetGuiResources with 0, so there
-// the process's windows (top-level and child) are counted instead: they are
-// the USER objects a form and its controls create.
-inline DWORD UserObjects(HANDLE process)
-{
-    if (DWORD n = GetGuiResources(process, GR_USEROBJECTS))
-        return n;
-    WindowCount c = {GetProcessId(process), 0};
-    EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&c));
-    return c.count;
 }
 
 // Threads of a process, from a snapshot of the system's threads.
@@ -351,75 +204,5 @@ inline bool SameObjects(const ProcessUsage& early, const ProcessUsage& end)
 {
     return early.userObjects == end.userObjects && early.gdiObjects == end.gdiObjects;
 }
-
-// The report in the memo: four lines with their labels, each ended by CR LF.
-inline bool WellFormedReport(const std::string& text, const char* const labels[4])
-{
-    size_t at = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::string head = std::string(labels[i]) + "\t:";
-        if (text.compare(at, head.size(), head) != 0)
-            return false;
-        const size_t end = text.find("\r\n", at);
-        if (end == std::string::npos || text.find_first_of("\r\n", at) != end)
-            return false;
-        at = end + 2;
-    }
-    return at == text.size();
-}
-
-// Closes and counts the error boxes (dialog windows) that a process opens, so
-// that a run with an error goes on to its verdict instead of waiting on a box.
-class ErrorBoxWatch {
-public:
-    explicit ErrorBoxWatch(DWORD processId) : processId_(processId)
-    {
-        thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
-    }
-    ~ErrorBoxWatch()
-    {
-        stop_ = true;
-        WaitForSingleObject(thread_, INFINITE);
-        CloseHandle(thread_);
-    }
-    ErrorBoxWatch(const ErrorBoxWatch&) = delete;
-    ErrorBoxWatch& operator=(const ErrorBoxWatch&) = delete;
-    long Boxes() const { return boxes_; }
-
-private:
-    static DWORD WINAPI Watch(void* parameter)
-    {
-        auto* self = static_cast<ErrorBoxWatch*>(parameter);
-        while (!self->stop_) {
-            EnumWindows(CloseBox, reinterpret_cast<LPARAM>(self));
-            Sleep(100);
-        }
-        return 0;
-    }
-    static BOOL CALLBACK CloseBox(HWND window, LPARAM parameter)
-    {
-        auto* self = reinterpret_cast<ErrorBoxWatch*>(parameter);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char className[16] = {};
-        GetClassNameA(window, className, sizeof className);
-        if (owner == self->processId_ && IsWindowVisible(window) && std::string(className) == "#32770" &&
-            window != self->last_) {
-            self->last_ = window;
-            ++self->boxes_;
-            char text[512] = {};
-            GetWindowTextA(GetDlgItem(window, 0xFFFF), text, sizeof text);
-            std::fprintf(stderr, "bench: error box: %s\n", text);
-            PostMessageA(window, WM_CLOSE, 0, 0);
-        }
-        return TRUE;
-    }
-
-    DWORD processId_;
-    HANDLE thread_ = nullptr;
-    volatile bool stop_ = false;
-    volatile long boxes_ = 0;
-    HWND last_ = nullptr;
-};
 
 }  // namespace bench

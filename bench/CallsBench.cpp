@@ -134,7 +134,7 @@ bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
         std::fprintf(stderr, "bench: the capture gave no well-formed report\n");
         std::exit(2);
     }
-    return bench::Compare(SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, bench::PumpMessages, 301, 10);
+    return bench::Compare(SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, PumpMessages, 301, 10);
 }
 
 // An edit control with the memo's style, size and font beside it, that no
@@ -171,7 +171,7 @@ bench::Comparison MeasureChangedCapture(TMemo& memo, DesktopServices& desktop, H
             bench::ChangeTarget(target, ++step);
             CaptureForegroundInto(memo, desktop);
         },
-        bench::PumpMessages, 61, 5);
+        PumpMessages, 61, 5);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ int main()
 {
     bench::VeltaForm velta;
     bench::CaptureTarget target;
-    velta.BringToFront(target.Handle(), false);
+    velta.BringToFrontAndSettle(target.Handle());
     TFormVELTA& form = velta.Form();
 
     std::printf("| figure | Velta | floor | ratio | target | |\n|---|---|---|---|---|---|\n");
@@ -191,12 +191,12 @@ int main()
     const auto emptyEvent = [&] { TimerEvent(empty, 1); };
     const auto pollEvent = [&] { TimerEvent(velta.Handle(), velta.TimerId()); };
 
-    velta.BringToFront(velta.Handle(), true);
+    velta.BringToFrontAndSettle(velta.Handle());
     const long capturesBefore = velta.Captures();
     const auto active = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
     bench::PrintRow("one poll while active vs an empty timer event", active, "us", 1.2);
 
-    velta.BringToFront(target.Handle(), false);
+    velta.BringToFrontAndSettle(target.Handle());
     const auto shiftOnly = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
     bench::PrintRow("one poll while inactive, Shift trigger on (as at start), no key vs an empty timer event",
                     shiftOnly, "us", 1.2);

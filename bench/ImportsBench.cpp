@@ -3,13 +3,14 @@
 #include "BenchSupport.h"
 
 #include "support/win32/ImportTable.h"
+#include "support/win32/TestPlatform.h"
 
 #include <fstream>
 #include <iterator>
 
 int main(int argc, char** argv)
 {
-    const std::string program = argc > 1 ? argv[1] : bench::ProgramFolder() + "..\\velta.exe";
+    const std::string program = argc > 1 ? argv[1] : BesideTestProgram("..\\velta.exe");
     std::ifstream in(program, std::ios::binary);
     const std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> dlls;

@@ -12,6 +12,8 @@
 #include "BenchForm.h"
 #include "SoakSupport.h"
 
+#include "support/win32/ErrorBoxWatch.h"
+
 int main(int argc, char** argv)
 {
     const long wanted = argc > 1 ? std::atol(argv[1]) : 100000;
@@ -21,8 +23,8 @@ int main(int argc, char** argv)
     bench::CaptureTarget target;
     TFormVELTA& form = velta.Form();
     velta.SetTriggers(true, true);
-    velta.BringToFront(target.Handle(), false);
-    bench::ErrorBoxWatch errorBoxes(GetCurrentProcessId());
+    velta.BringToFrontAndSettle(target.Handle());
+    ErrorBoxWatch errorBoxes(GetCurrentProcessId());
 
     HANDLE self = GetCurrentProcess();
     bench::UsageLog usage(1000);
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "bench: step %ld: %ld captures, memo \"%s\"\n", step, captures,
                              form.Memo1->Text().c_str());
         }
-        bench::PumpMessages();
+        PumpMessages();
         if (before / 1000 != velta.Captures() / 1000)
             usage.Add(velta.Captures(), velta.Desktop().sounds, bench::Usage(self));
     }

@@ -1,10 +1,12 @@
 #pragma once
 // What both soak runs do to the desktop: see Shift held down, change the target
 // window at every capture, and put a bitmap on the clipboard as Print Screen
-// does.
+// does; and what they check of the memo and of the process's usage.
 
 #include "BenchSupport.h"
 #include "SoakTrend.h"
+
+#include "support/win32/Wait.h"
 
 #include <string>
 #include <vector>
@@ -17,9 +19,7 @@ namespace bench {
 // with the X server's, which moving and retitling windows makes it do.
 inline bool ShiftIsHeld()
 {
-    for (int i = 0; i < 2000 && GetAsyncKeyState(VK_SHIFT) >= 0; ++i)
-        Sleep(10);
-    if (GetAsyncKeyState(VK_SHIFT) < 0)
+    if (WaitFor([] { return GetAsyncKeyState(VK_SHIFT) < 0; }, 20000))
         return true;
     std::fprintf(stderr, "bench: Shift is not held down (the soak command holds it with xdotool keydown shift)\n");
     return false;
@@ -57,6 +57,22 @@ inline bool PutBitmap(HWND owner)
 inline bool BitmapOnClipboard()
 {
     return IsClipboardFormatAvailable(CF_BITMAP) != FALSE;
+}
+
+// The report in the memo: four lines with their labels, each ended by CR LF.
+inline bool WellFormedReport(const std::string& text, const char* const labels[4])
+{
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::string head = std::string(labels[i]) + "\t:";
+        if (text.compare(at, head.size(), head) != 0)
+            return false;
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos || text.find_first_of("\r\n", at) != end)
+            return false;
+        at = end + 2;
+    }
+    return at == text.size();
 }
 
 // The memo holds the report of the target at this step: well formed, and its

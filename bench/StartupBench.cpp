@@ -4,15 +4,22 @@
 // Usage: bench_startup.exe [starts]
 #include "BenchSupport.h"
 
+#include "support/win32/ChildProcess.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/TestPlatform.h"
+
 namespace {
 
 double StartUntilVisible(const std::string& program, const char* className)
 {
-    const double start = bench::Now();
-    PROCESS_INFORMATION process = bench::Start("\"" + program + "\"");
-    HWND window = bench::WaitForWindow(className, process.dwProcessId);
-    const double elapsed = bench::Now() - start;
-    bench::Stop(process);
+    double elapsed = 0;
+    HWND window = nullptr;
+    {
+        const double start = bench::Now();
+        ChildProcess process("\"" + program + "\"");
+        window = WaitForShownWindow(process.Id(), className);
+        elapsed = bench::Now() - start;
+    }  // ended before the next start
     if (!window) {
         std::fprintf(stderr, "bench: %s showed no %s window\n", program.c_str(), className);
         std::exit(2);
@@ -25,11 +32,10 @@ double StartUntilVisible(const std::string& program, const char* className)
 int main(int argc, char** argv)
 {
     const int starts = argc > 1 ? std::atoi(argv[1]) : 21;
-    const std::string folder = bench::ProgramFolder();
     std::vector<double> velta, floor;
     for (int i = 0; i < starts; ++i) {
-        velta.push_back(StartUntilVisible(folder + "..\\velta.exe", "TFormVELTA"));
-        floor.push_back(StartUntilVisible(folder + "bench_floor.exe", "VeltaBenchFloor"));
+        velta.push_back(StartUntilVisible(BesideTestProgram("..\\velta.exe"), "TFormVELTA"));
+        floor.push_back(StartUntilVisible(BesideTestProgram("bench_floor.exe"), "VeltaBenchFloor"));
     }
     bench::PrintRow("start-up until the window is visible", bench::Median(velta), bench::Median(floor), "ms", 1.5);
     return 0;

@@ -12,31 +12,15 @@
 #include "SoakSupport.h"
 
 #include "Texts.h"
+#include "support/win32/ChildProcess.h"
+#include "support/win32/DesktopWindows.h"
+#include "support/win32/ErrorBoxWatch.h"
+#include "support/win32/TestPlatform.h"
+#include "support/win32/Wait.h"
 
 namespace {
 
 const char* const ReportLabels[4] = {Texts::LabelTitle, Texts::LabelClass, Texts::LabelWindow, Texts::LabelClient};
-
-std::string MemoText(HWND memo)
-{
-    char text[8192] = {};
-    DWORD_PTR length = 0;
-    SendMessageTimeoutA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length);
-    return std::string(text, length);
-}
-
-// Waits until the condition holds; false after timeoutMs.
-template <typename Condition>
-bool WaitFor(Condition&& condition, double timeoutMs)
-{
-    const double end = bench::Now() + timeoutMs * 1000;
-    while (!condition()) {
-        if (bench::Now() > end)
-            return false;
-        Sleep(1);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -45,13 +29,12 @@ int main(int argc, char** argv)
     const double seconds = argc > 1 ? std::atof(argv[1]) : 360;
     if (!bench::ShiftIsHeld())
         return 2;
-    PROCESS_INFORMATION velta = bench::Start("\"" + bench::ProgramFolder() + "..\\velta.exe\"");
-    const HWND form = bench::WaitForWindow(Texts::MainWindowClass, velta.dwProcessId);
+    ChildProcess velta("\"" + BesideTestProgram("..\\velta.exe") + "\"");
+    const HWND form = WaitForShownWindow(velta.Id(), Texts::MainWindowClass);
     const HWND memo = form ? FindWindowExA(form, nullptr, "EDIT", nullptr) : nullptr;
     const HWND printTrigger = form ? FindWindowExA(form, nullptr, "BUTTON", Texts::CaptionPrintTrigger) : nullptr;
     if (!memo || !printTrigger) {
         std::fprintf(stderr, "bench: velta.exe showed no form with a memo and a Print switch\n");
-        bench::Stop(velta);
         return 2;
     }
     SendMessageA(printTrigger, BM_SETCHECK, BST_CHECKED, 0);
@@ -61,9 +44,9 @@ int main(int argc, char** argv)
     double elapsed = 0;
     {
         // Velta loses activation to the target, which stays in front from now on.
-        PROCESS_INFORMATION target = bench::Start("\"" + bench::ProgramFolder() + "bench_target.exe\"");
-        const HWND targetWindow = bench::WaitForWindow("VeltaBenchTarget", target.dwProcessId);
-        bench::ErrorBoxWatch errorBoxes(velta.dwProcessId);
+        ChildProcess target("\"" + BesideTestProgram("bench_target.exe") + "\"");
+        const HWND targetWindow = WaitForShownWindow(target.Id(), "VeltaBenchTarget");
+        ErrorBoxWatch errorBoxes(velta.Id());
         if (!bench::ShiftIsHeld())
             return 2;
         const double start = bench::Now();
@@ -71,7 +54,7 @@ int main(int argc, char** argv)
         // each changed report that Velta shows has played its tick.
         const auto sample = [&] {
             const double captures = (bench::Now() - start) / 55e3 + printCaptures;
-            usage.Add(captures, static_cast<double>(confirmed), bench::SettledUsage(velta.hProcess));
+            usage.Add(captures, static_cast<double>(confirmed), bench::SettledUsage(velta.Handle()));
         };
         const double samplePeriod = 15e6;
         double nextSample = start + samplePeriod;
@@ -80,7 +63,7 @@ int main(int argc, char** argv)
             bench::ChangeTarget(targetWindow, step);
             // Velta shows this step's window at its next tick.
             std::string text;
-            if (!WaitFor([&] { return bench::ReportOfStep(text = MemoText(memo), ReportLabels, step); }, 3000)) {
+            if (!WaitFor([&] { return bench::ReportOfStep(text = AnsweredText(memo), ReportLabels, step); }, 3000)) {
                 if (++wrong <= 5)
                     std::fprintf(stderr, "bench: step %ld: memo \"%s\"\n", step, text.c_str());
                 continue;
@@ -96,7 +79,7 @@ int main(int argc, char** argv)
             // Put while Velta waits for its next tick, so that it never finds the
             // clipboard open: the memo may already show this step's report
             // while the poll that made it still plays its tick.
-            bitmapPut = step % 10 == 0 && WaitForInputIdle(velta.hProcess, 1000) == 0 && bench::PutBitmap(nullptr);
+            bitmapPut = step % 10 == 0 && velta.WaitUntilIdle(1000) && bench::PutBitmap(nullptr);
             if (bench::Now() >= nextSample) {
                 sample();
                 nextSample += samplePeriod;
@@ -105,12 +88,8 @@ int main(int argc, char** argv)
         sample();
         elapsed = (bench::Now() - start) / 1e6;
         boxes = errorBoxes.Boxes();
-        bench::Stop(target);
     }
-    DWORD exitCode = 0;
-    GetExitCodeProcess(velta.hProcess, &exitCode);
-    const bool running = exitCode == STILL_ACTIVE;
-    bench::Stop(velta);
+    const bool running = velta.Running();
 
     const long ticks = static_cast<long>(elapsed * 1000 / 55);
     std::printf("Soak of velta.exe (its own timer, %.0f s): about %ld captures (%ld ticks of 55 ms, %ld by the "

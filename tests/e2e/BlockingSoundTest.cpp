@@ -25,7 +25,7 @@ TEST_F(BlockingSound, VeltaOpensCapturesAndEndsAsUsual)
     TargetWindow first("VeltaE2EBlockedFirst", "First target", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow second("VeltaE2EBlockedSecond", "Second target", {200, 340, 300, 200}, TargetWindow::Shown);
     for (const TargetWindow* target : {&first, &second, &first}) {
-        ASSERT_TRUE(Front(target->Handle()));
+        ASSERT_TRUE(BringToFront(target->Handle()));
         HeldKey shift("shift");
         EXPECT_TRUE(MemoBecomes(ExpectedReport(target->Handle())));
     }

@@ -1,7 +1,7 @@
 // Copy and Exit, by access key, by Alt plus the key and by click; Alt+F4.
 #include "Scenario.h"
 #include "support/win32/TestPlatform.h"
-#include "support/XText.h"
+#include "support/win32/XText.h"
 
 namespace e2e {
 namespace {
@@ -27,13 +27,13 @@ TEST_F(Commands, CopyPutsExactlyTheMemoTextOnTheClipboard)
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     TargetWindow target("VeltaE2ECopy", "Copy target", {120, 300, 400, 250}, TargetWindow::Shown);
-    ASSERT_TRUE(Front(target.Handle()));
+    ASSERT_TRUE(BringToFront(target.Handle()));
     const std::string report = ExpectedReport(target.Handle());
     {
         HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(report));
     }
-    ASSERT_TRUE(Front(form));
+    ASSERT_TRUE(BringToFront(form));
 
     // C alone, with the focus on a check box.
     ASSERT_TRUE(CheckBox2OnByKeyboard());
@@ -84,7 +84,7 @@ TEST_F(Commands, ExitEndsTheProgramWithCodeZeroEveryWay)
     };
     for (const auto& way : ways) {
         ASSERT_TRUE(Launch()) << way.name;
-        ASSERT_TRUE(Front(velta->Window()));
+        ASSERT_TRUE(BringToFront(velta->Window()));
         way.press(*velta);
         EXPECT_EQ(velta->WaitForExit(), 0u) << way.name;
         velta.reset();
@@ -95,7 +95,7 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
 {
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
-    ASSERT_TRUE(Front(form));
+    ASSERT_TRUE(BringToFront(form));
     ASSERT_EQ(FocusOf(form), velta->CheckBox1());
     Press("Escape");
     Press("Return");
@@ -113,7 +113,7 @@ TEST_F(Commands, EscapeAndEnterOnACheckBoxDoNotExit)
 TEST_F(Commands, KatakanaTypedOnACheckBoxOrAButtonNeitherCopiesNorExits)
 {
     ASSERT_TRUE(Launch());
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     clipboard::PutText("before");
     const DWORD sequence = GetClipboardSequenceNumber();
     const wchar_t katakana[] = {L'\u30C6', L'\u30A6', L'\u30C4', L'\u30A4'};  // テ ウ ツ イ
@@ -128,7 +128,7 @@ TEST_F(Commands, KatakanaTypedOnACheckBoxOrAButtonNeitherCopiesNorExits)
             TypeCharacter(character);
         }
         EXPECT_TRUE(TabTo(target.next));
-        ASSERT_TRUE(velta->Running()) << "typed on " << WindowText(target.control);
+        ASSERT_TRUE(velta->Running()) << "typed on " << AnsweredText(target.control);
     }
     EXPECT_EQ(GetClipboardSequenceNumber(), sequence) << "the clipboard was not touched";
     EXPECT_EQ(clipboard::Text(), "before");

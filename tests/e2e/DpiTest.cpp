@@ -46,7 +46,7 @@ TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
     }
 
     TargetWindow target("VeltaE2EDpi", "Target at 120 dpi", {140, 320, 520, 320}, TargetWindow::Shown);
-    ASSERT_TRUE(Front(target.Handle()));
+    ASSERT_TRUE(BringToFront(target.Handle()));
     HeldKey shift("shift");
     EXPECT_TRUE(MemoBecomes(ExpectedReport(target.Handle())));
     EXPECT_TRUE(MemoFontIs(-14));

@@ -33,7 +33,7 @@ std::string ExpectedReport(const std::string& title, const std::string& classNam
 std::string ExpectedReport(HWND window)
 {
     // The title is read as stored, not through GetWindowText's 1024 bytes.
-    return ExpectedReport(WindowText(window), ClassName(window), WindowRect(window), ClientRect(window));
+    return ExpectedReport(AnsweredText(window), ClassName(window), WindowRect(window), ClientRect(window));
 }
 
 // The form's face --------------------------------------------------------
@@ -90,7 +90,7 @@ std::string ScreenshotDir() { return ScratchBesideTestProgram(E2E_SCREENSHOT_DIR
 
 // Velta ------------------------------------------------------------------
 
-VeltaProcess::VeltaProcess(const std::string& exe) : process_("\"" + exe + "\"")
+VeltaProcess::VeltaProcess(const std::string& exe, int showState) : process_("\"" + exe + "\"", showState)
 {
     PassTheFrontOn(process_.Id());
 }
@@ -110,7 +110,9 @@ HWND VeltaProcess::WaitForWindow(int timeoutMs)
     WaitFor(
         [&] {
             for (HWND w : TopLevelWindows()) {
-                if (ProcessOf(w) == process_.Id() && IsWindowVisible(w) && ClassName(w) == "TFormVELTA") {
+                const HWND owner = GetWindow(w, GW_OWNER);
+                if (ProcessOf(w) == process_.Id() && ClassName(w) == "TFormVELTA" && owner &&
+                    (IsWindowVisible(w) || IsIconic(owner))) {
                     window_ = w;
                     return true;
                 }
@@ -118,13 +120,21 @@ HWND VeltaProcess::WaitForWindow(int timeoutMs)
             return !Running();
         },
         timeoutMs);
+    if (window_)
+        process_.WaitUntilIdle(timeoutMs);
     return window_;
+}
+
+DWORD VeltaProcess::Close()
+{
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    return WaitForExit();
 }
 
 HWND VeltaProcess::Child(const char* caption) const
 {
     for (HWND child : ChildWindows(window_))
-        if (WindowText(child) == caption) return child;
+        if (AnsweredText(child) == caption) return child;
     return nullptr;
 }
 
@@ -156,21 +166,13 @@ std::vector<HWND> VeltaProcess::DialogBoxes() const
     return boxes;
 }
 
-// The front -------------------------------------------------------------------
-
 namespace {
 
-// Passed on to the driver itself at its start, while it is still in front.
-bool frontPassedOn = AllowSetForegroundWindow(GetCurrentProcessId()) != FALSE;
+// Passed on to the driver itself at its start, while it is still in front;
+// then to each Velta it starts (VeltaProcess), and to no other program.
+const bool frontPassedToTheDriver = (PassTheFrontOn(GetCurrentProcessId()), true);
 
 }  // namespace
-
-void PassTheFrontOn(DWORD processId)
-{
-    if (processId) frontPassedOn = AllowSetForegroundWindow(processId) != FALSE;
-}
-
-bool FrontPassedOn() { return frontPassedOn; }
 
 // Sounds and screenshots ---------------------------------------------------
 

@@ -47,17 +47,24 @@ std::string ScreenshotDir();  // screenshots kept with the test output
 // it ends.
 class VeltaProcess {
 public:
-    explicit VeltaProcess(const std::string& exe = VeltaExe());
+    // With a show state, as a shortcut that names one starts it.
+    explicit VeltaProcess(const std::string& exe = VeltaExe(), int showState = -1);
     ~VeltaProcess();
     VeltaProcess(const VeltaProcess&) = delete;
     VeltaProcess& operator=(const VeltaProcess&) = delete;
 
-    // Waits for the shown main window (class TFormVELTA) of this process.
+    // Waits for the main window (class TFormVELTA, owned by the application
+    // window) of this process, shown or, after a minimised start, hidden
+    // behind its minimised application window; then for Velta to have taken
+    // its start-up messages, so that its first show has settled.
     HWND WaitForWindow(int timeoutMs = Patience);
     HWND Window() const { return window_; }
+    DWORD Id() const { return process_.Id(); }
     // Exit code once the process has ended within `timeoutMs`, else STILL_ACTIVE.
     DWORD WaitForExit(int timeoutMs = Patience) { return process_.WaitForExit(timeoutMs); }
     bool Running() const { return process_.Running(); }
+    // Closes the main form as the user does; the exit code, as WaitForExit.
+    DWORD Close();
 
     // Controls of the main window, found by caption (the memo by its class).
     HWND CheckBox1() const { return Child(ExpectedTexts::CaptionShiftTrigger); }
@@ -65,7 +72,7 @@ public:
     HWND Button1() const { return Child("&Copy"); }
     HWND Button2() const { return Child("&Exit"); }
     HWND Memo1() const;
-    std::string MemoText() const { return WindowText(Memo1()); }
+    std::string MemoText() const { return AnsweredText(Memo1()); }
     bool Checked(HWND checkBox) const;
     void SetChecked(HWND checkBox, bool checked);  // clicks it when it differs
     // Top-level dialog boxes of this process (the error box).
@@ -77,15 +84,6 @@ private:
     ChildProcess process_;
     HWND window_ = nullptr;
 };
-
-// Windows brings a window to the front only for a program that its
-// foreground rules allow: the one in front, or one that the program in
-// front let do so. The driver is in front when the user starts it (from its
-// console or by a double-click) and passes that on to itself at its start
-// and to each Velta it starts, and to no other program; FrontPassedOn says
-// whether the last of these could. The user's next key or click takes it back.
-void PassTheFrontOn(DWORD processId);
-bool FrontPassedOn();
 
 // Every play of a wave by Velta, as the ALSA file device of the scenarios'
 // configuration captures it: the samples of each play in order. Emptied at

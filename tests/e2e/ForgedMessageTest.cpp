@@ -20,13 +20,13 @@ TEST_F(ForgedMessage, DestroyMessageFromAnotherProgramLeavesVeltaWorking)
     ASSERT_TRUE(IsWindow(form));
 
     TargetWindow target("VeltaE2EForged", "Forged target", {120, 300, 400, 250}, TargetWindow::Shown);
-    Front(target.Handle());
+    BringToFront(target.Handle());
     const std::string report = ExpectedReport(target.Handle());
     {
         HeldKey shift("shift");
         EXPECT_TRUE(MemoBecomes(report)) << "the timer fires and Shift captures";
     }
-    Front(form);
+    BringToFront(form);
     const DWORD before = GetClipboardSequenceNumber();
     Send(velta->Button1(), BM_CLICK);
     EXPECT_TRUE(ClipboardTextBecomes(report, before)) << "Copy copies";

@@ -37,7 +37,7 @@ class Help : public Scenario {
 protected:
     void PressF1()
     {
-        ASSERT_TRUE(Front(velta->Window()));
+        ASSERT_TRUE(BringToFront(velta->Window()));
         Press("F1");
     }
 };
@@ -49,7 +49,7 @@ TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
     PressF1();
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
     const HWND notepad = NotepadWindows().front();
-    EXPECT_TRUE(IsHelpNotepadTitle(WindowText(notepad)));
+    EXPECT_TRUE(IsHelpNotepadTitle(AnsweredText(notepad)));
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepad; }));
 
     PressF1();
@@ -70,7 +70,7 @@ constexpr int NotepadStartTime = 1000;
 TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
 {
     ASSERT_TRUE(Launch());
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     {
         // Held on both sides, as a person holds it: Wine lets go of a Shift
         // pressed with SendInput alone when its window takes the X focus.
@@ -86,7 +86,7 @@ TEST_F(Help, ShiftF1OrAMissingHelpFileOpenNothing)
     ASSERT_TRUE(CopyFileA(VeltaExe().c_str(), exe.c_str(), FALSE));
     ASSERT_FALSE(FileExists(HelpFile(exe)));
     ASSERT_TRUE(Launch(exe));
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     Press("F1");
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().empty(); }, NotepadStartTime)) << "F1 without a help file";
     EXPECT_TRUE(velta->Running());

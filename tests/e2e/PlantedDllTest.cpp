@@ -47,7 +47,7 @@ TEST_F(PlantedDlls, NoneRunsInVeltaAndBothWavesPlay)
 
     ASSERT_TRUE(Launch(exe));
     TargetWindow target("VeltaE2EPlanted", "Planted DLLs", {120, 300, 520, 320}, TargetWindow::Shown);
-    ASSERT_TRUE(Front(target.Handle()));
+    ASSERT_TRUE(BringToFront(target.Handle()));
     {
         HeldKey shift("shift");
         EXPECT_TRUE(MemoBecomes(ExpectedReport(target.Handle())));

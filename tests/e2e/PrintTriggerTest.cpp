@@ -52,9 +52,9 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
     ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     clipboard::PutText("on the clipboard when leaving Velta");
-    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(BringToFront(a.Handle()));
     EXPECT_TRUE(ClipboardBecomesEmpty()) << "leaving Velta with CheckBox2 on";
     EXPECT_EQ(velta->MemoText(), "") << "leaving Velta captures nothing";
 
@@ -69,7 +69,7 @@ TEST_F(PrintTrigger, BitmapFromWineOrFromXIsCapturedOnceAndTheClipboardEmptied)
         SkipCheck(NeedsUnixSide("a BMP offered from the X side with xclip"));
         return;
     }
-    ASSERT_TRUE(Front(b.Handle()));
+    ASSERT_TRUE(BringToFront(b.Handle()));
     ASSERT_TRUE(clipboard::OfferBitmapFromX(UnixPath(WriteBmp()))) << "no offer from the X side reached Windows";
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "a BMP offered from the X side";
     EXPECT_TRUE(ClipboardBecomesEmpty());
@@ -82,7 +82,7 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     ASSERT_TRUE(Launch());
     ASSERT_FALSE(velta->Checked(velta->CheckBox2()));
     clipboard::PutText("kept");
-    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(BringToFront(a.Handle()));
     clipboard::PutBitmap();
     {
         // A Shift capture shows that polls ran while the bitmap waited.
@@ -92,9 +92,9 @@ TEST_F(PrintTrigger, OffTheClipboardIsNeverTouched)
     EXPECT_TRUE(clipboard::HasBitmap());
 
     clipboard::PutText("kept");
-    ASSERT_TRUE(Front(velta->Window()));
-    ASSERT_TRUE(Front(a.Handle()));
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
+    ASSERT_TRUE(BringToFront(a.Handle()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     // Posted notices are taken before input: once the Tab is handled, so is
     // the loss of activation.
     ASSERT_TRUE(TabTo(velta->CheckBox2()));
@@ -107,18 +107,18 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     TargetWindow b("VeltaE2EPrintB", "Print target B", {300, 350, 450, 300}, TargetWindow::Shown);
     ASSERT_TRUE(Launch());
     velta->SetChecked(velta->CheckBox2(), true);
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     clipboard::PutText("emptied when Velta loses activation");
-    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(BringToFront(a.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
 
     clipboard::Lock lock(true);  // a bitmap waits on a clipboard held open
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
     const HWND box = velta->DialogBoxes().front();
-    EXPECT_EQ(WindowText(box), "Velta");
+    EXPECT_EQ(AnsweredText(box), "Velta");
     const std::string message = std::string(ExpectedTexts::ErrorClipboardOpen) + ".";  // the box adds the full stop
     bool messageShown = false;
-    for (HWND child : ChildWindows(box)) messageShown = messageShown || WindowText(child) == message;
+    for (HWND child : ChildWindows(box)) messageShown = messageShown || AnsweredText(child) == message;
     EXPECT_TRUE(messageShown) << "the box shows " << Printable(message);
     EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000))
         << "while the clipboard stays locked, exactly one box";
@@ -130,14 +130,14 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     // The closed box hands the activation back to Velta; let that settle
     // before another program comes in front: a focus move by Tab is handled
     // after it.
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     const bool onCheckBox1 = FocusOf(velta->Window()) == velta->CheckBox1();
     ASSERT_TRUE(TabTo(onCheckBox1 ? velta->CheckBox2() : velta->CheckBox1()));
 
     // A text on the clipboard shows when Velta has taken its loss of
     // activation (which empties the clipboard) before the bitmap comes.
     clipboard::PutText("emptied when Velta loses activation");
-    ASSERT_TRUE(Front(b.Handle()));
+    ASSERT_TRUE(BringToFront(b.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
     clipboard::PutBitmap();
     EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle()))) << "polling goes on after the box";
@@ -163,9 +163,9 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
         TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        ASSERT_TRUE(Front(velta->Window()));
+        ASSERT_TRUE(BringToFront(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
-        ASSERT_TRUE(Front(a.Handle()));
+        ASSERT_TRUE(BringToFront(a.Handle()));
         ASSERT_TRUE(ClipboardBecomesEmpty());
 
         clipboard::Lock lock(true);
@@ -202,16 +202,16 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         TargetWindow a("VeltaE2EPrintA", "Print target A", {120, 300, 400, 250}, TargetWindow::Shown);
         ASSERT_TRUE(Launch());
         velta->SetChecked(velta->CheckBox2(), true);
-        ASSERT_TRUE(Front(velta->Window()));
+        ASSERT_TRUE(BringToFront(velta->Window()));
         clipboard::PutText("emptied when Velta loses activation");
         if (b.bitmap) {
             // Another program in front already: the poll meets the held clipboard.
-            ASSERT_TRUE(Front(a.Handle()));
+            ASSERT_TRUE(BringToFront(a.Handle()));
             ASSERT_TRUE(ClipboardBecomesEmpty());
         }
         clipboard::Lock lock(b.bitmap);
         if (!b.bitmap) {
-            ASSERT_TRUE(Front(a.Handle()));  // the loss of activation meets the held clipboard
+            ASSERT_TRUE(BringToFront(a.Handle()));  // the loss of activation meets the held clipboard
         }
         ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
         EXPECT_EQ(velta->MemoText(), b.bitmap ? ExpectedReport(a.Handle()) : "") << "the box is the one of " << b.name;
@@ -220,8 +220,8 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         // would undo a switch made meanwhile.
         ASSERT_TRUE(WaitFor([&] { return IsChild(box, FocusOf(box)); })) << "the box did not take the focus";
         for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(Front(a.Handle()));
-            ASSERT_TRUE(Front(box));
+            ASSERT_TRUE(BringToFront(a.Handle()));
+            ASSERT_TRUE(BringToFront(box));
         }
         EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000)) << "exactly one box";
         PostMessageA(box, WM_COMMAND, IDOK, 0);

@@ -58,7 +58,7 @@ TEST_F(ReadmePicture, VeltaBesideANotepadItHasJustCaptured)
     const HWND notepadWindow = NotepadWindows().front();
     const RECT own = WindowRect(velta->Window());
     ASSERT_TRUE(SetWindowPos(notepadWindow, nullptr, own.right + 2 * Margin, own.top, 440, 260, SWP_NOZORDER));
-    ASSERT_TRUE(Front(notepadWindow));
+    ASSERT_TRUE(BringToFront(notepadWindow));
     {
         HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(ExpectedReport(notepadWindow)));

@@ -107,16 +107,6 @@ bool Scenario::Launch(const std::string& exe)
     return inFront;
 }
 
-testing::AssertionResult Scenario::Front(HWND target)
-{
-    const testing::AssertionResult inFront = BringToFront(target);
-    if (inFront) return inFront;
-    return testing::AssertionFailure() << DescribeWindow(target) << " did not come to the front: "
-                                       << inFront.message() << "; in front is " << DescribeWindow(GetForegroundWindow())
-                                       << (FrontPassedOn() ? "; the driver could pass the front on to Velta"
-                                                           : "; the driver was not in front when it started Velta, so "
-                                                             "could not pass the front on");
-}
 
 testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
 {

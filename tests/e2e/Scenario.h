@@ -18,9 +18,6 @@ protected:
 
     // Starts velta.exe and waits for its main window; false when none came.
     bool Launch(const std::string& exe = VeltaExe());
-    // Makes `target` the foreground window, so that Velta is in the background;
-    // a scenario cannot go on without: ASSERT_TRUE(Front(w)).
-    testing::AssertionResult Front(HWND target);
     // Moves the focus in Velta with Tab (or Shift+Tab), as the user would,
     // until `control` has it. Each Tab is pressed from where the focus is
     // seen to be, once the one before has moved it or has been taken as lost.
@@ -45,8 +42,8 @@ protected:
     testing::AssertionResult ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
                                                   int timeoutMs = Patience);
 
-    std::string SE0() const { return sound::WaveSamples(VeltaExe(), "SE0"); }
-    std::string SE1() const { return sound::WaveSamples(VeltaExe(), "SE1"); }
+    std::string SE0() const { return sound::WaveSamples(VeltaExe(), ExpectedTexts::SoundStart); }
+    std::string SE1() const { return sound::WaveSamples(VeltaExe(), ExpectedTexts::SoundChange); }
 
     std::unique_ptr<VeltaProcess> velta;
 

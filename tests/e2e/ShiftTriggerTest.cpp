@@ -21,7 +21,7 @@ protected:
 TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
 {
     TargetWindow target("VeltaE2ETarget", "Target window", {120, 300, 520, 320}, TargetWindow::Shown);
-    ASSERT_TRUE(Front(target.Handle()));
+    ASSERT_TRUE(BringToFront(target.Handle()));
     const std::string se0 = SE0(), se1 = SE1();
     if (HearsSounds()) {
         ASSERT_TRUE(PlaysBecome({se0}));
@@ -104,7 +104,7 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
             TargetWindow::Bounds{150 + 20 * static_cast<int>(targets.size()), 260, 400, 300}, TargetWindow::Shown));
     for (size_t i = 0; i < targets.size(); ++i) {
         const HWND w = targets[i]->Handle();
-        ASSERT_TRUE(Front(w));
+        ASSERT_TRUE(BringToFront(w));
         HeldKey shift("shift");
         EXPECT_TRUE(MemoBecomes(ExpectedReport(cases[i].shown, ClassName(w), WindowRect(w), ClientRect(w))))
             << cases[i].name;
@@ -115,26 +115,26 @@ TEST_F(ShiftTrigger, CapturesNothingWithVeltaInFrontOrWithCheckBox1Cleared)
 {
     TargetWindow a("VeltaE2ETargetA", "Target A", {120, 300, 400, 250}, TargetWindow::Shown);
     TargetWindow b("VeltaE2ETargetB", "Target B", {300, 350, 450, 300}, TargetWindow::Shown);
-    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(BringToFront(a.Handle()));
     {
         HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle())));
     }
 
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     {
         HeldKey shift("shift");
         EXPECT_TRUE(MemoStays(ExpectedReport(a.Handle()))) << "Velta in front";
-        ASSERT_TRUE(Front(b.Handle()));
+        ASSERT_TRUE(BringToFront(b.Handle()));
         EXPECT_TRUE(MemoBecomes(ExpectedReport(b.Handle())))
             << "the same Shift press counts once another window is in front";
     }
 
-    ASSERT_TRUE(Front(velta->Window()));
+    ASSERT_TRUE(BringToFront(velta->Window()));
     ASSERT_EQ(FocusOf(velta->Window()), velta->CheckBox1());
     Press("space");
     ASSERT_TRUE(WaitFor([&] { return !velta->Checked(velta->CheckBox1()); })) << "Space clears CheckBox1";
-    ASSERT_TRUE(Front(a.Handle()));
+    ASSERT_TRUE(BringToFront(a.Handle()));
     const size_t plays = Plays().size();
     HeldKey shift("shift");
     EXPECT_TRUE(MemoStays(ExpectedReport(b.Handle()))) << "CheckBox1 cleared";

@@ -1,5 +1,8 @@
-// One copy at a time: a second start hands over to the first and exits with 1.
+// One copy at a time: a second start hands over to the first and exits with
+// 1, at once also when the first does not answer.
 #include "Scenario.h"
+
+#include "support/win32/UnansweringWindow.h"
 
 namespace e2e {
 namespace {
@@ -11,7 +14,7 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
     ASSERT_TRUE(Launch());
     const HWND form = velta->Window();
     TargetWindow target("VeltaE2EOther", "Another program", {120, 300, 400, 250}, TargetWindow::Shown);
-    ASSERT_TRUE(Front(target.Handle()));
+    ASSERT_TRUE(BringToFront(target.Handle()));
     {
         VeltaProcess second;
         EXPECT_EQ(second.WaitForExit(), 1u) << "second start, first in the background";
@@ -36,6 +39,47 @@ TEST_F(SingleInstance, SecondStartExitsWithOneAndBringsTheFirstBack)
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(application) && IsWindowVisible(form); }))
         << "the form comes back with the application window";
     EXPECT_TRUE(velta->Running());
+    EXPECT_EQ(velta->Close(), 0u) << "the first ends as usual";
+}
+
+TEST_F(SingleInstance, AFirstStartedMinimisedWithoutActivationIsRestoredByASecondStart)
+{
+    velta = std::make_unique<VeltaProcess>(VeltaExe(), SW_SHOWMINNOACTIVE);
+    const HWND form = velta->WaitForWindow();
+    ASSERT_NE(form, nullptr);
+    const HWND application = GetWindow(form, GW_OWNER);
+    EXPECT_TRUE(IsIconic(application)) << "on the taskbar";
+    EXPECT_FALSE(IsWindowVisible(form));
+    // Whatever else comes to the front meanwhile (a program of the person's
+    // own may), it is none of Velta's windows.
+    EXPECT_NE(ProcessOf(GetForegroundWindow()), velta->Id()) << "Velta took the front";
+    {
+        VeltaProcess second;
+        EXPECT_EQ(second.WaitForExit(), 1u);
+    }
+    // The restore is posted: it arrives when the running copy takes it.
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(application) && IsWindowVisible(form); }));
+    EXPECT_EQ(velta->Close(), 0u);
+}
+
+// A first copy that has stopped answering must not hold up a second start.
+TEST_F(SingleInstance, SecondStartBehindAFirstThatDoesNotAnswerEndsWithOneAtOnce)
+{
+    UnansweringWindow first("velta", 5000);
+    ASSERT_TRUE(first.started);
+    const HWND form = first.Find("TFormVELTA");
+    ASSERT_NE(form, nullptr);
+    const HWND application = GetWindow(form, GW_OWNER);
+    ASSERT_TRUE(IsIconic(application));
+
+    const DWORD start = GetTickCount();
+    {
+        VeltaProcess second;
+        EXPECT_EQ(second.WaitForExit(), 1u);
+    }
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LT(took, 2000u) << "the second start waited for the first copy to answer";
+    EXPECT_TRUE(WaitFor([application] { return !IsIconic(application); })) << "restored once it answers";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A fresh start at 96 dpi: where the window opens, how it is framed and laid
-// out, the state of its controls, and the one silent sound it plays.
+// A fresh start: at 96 dpi, where the window opens, how it is framed and laid
+// out, the state of its controls, and the one silent sound it plays; the
+// show state a shortcut asks for; a Velta window of another program.
 #include "Scenario.h"
 
 namespace e2e {
@@ -20,6 +21,7 @@ RECT ChildRect(HWND form, HWND child)
 }
 
 class Start : public Scenario {};
+class StartState : public Scenario {};
 
 TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
 {
@@ -72,6 +74,55 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
         EXPECT_TRUE(PlaysBecome({se0}));
         EXPECT_TRUE(HoldsFor([] { return Plays().size() == 1; }, 500)) << "nothing plays after SE0";
     }
+}
+
+// The form takes the show state its shortcut names, maximised too although
+// it has no maximise box; closed, Velta ends with 0.
+TEST_F(StartState, OpensInTheShowStateItsShortcutAsksForAndEndsWithZero)
+{
+    const struct {
+        const char* name;
+        WORD showState;
+        bool maximised;
+    } starts[] = {{"normal", SW_SHOWNORMAL, false}, {"maximised", SW_SHOWMAXIMIZED, true}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        velta = std::make_unique<VeltaProcess>(VeltaExe(), start.showState);
+        const HWND form = velta->WaitForWindow();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(IsZoomed(form) != FALSE, start.maximised);
+        if (!start.maximised) {
+            EXPECT_EQ(WindowRect(form).left, 16);
+            EXPECT_EQ(WindowRect(form).top, 16);
+            EXPECT_FALSE(IsIconic(GetWindow(form, GW_OWNER)));
+        }
+        EXPECT_EQ(velta->Close(), 0u);
+    }
+}
+
+// A window of Velta's class that the driver did not start (a Velta of the
+// person's own, here one owned by a minimised window, as Velta's form is) is
+// never taken for the one started, nor closed.
+TEST_F(StartState, AVeltaWindowOfAnotherProgramIsLeftAlone)
+{
+    TargetWindow owner("VeltaE2EOwner", "owner", {0, 0, 100, 100}, TargetWindow::Shown);
+    ShowWindow(owner.Handle(), SW_MINIMIZE);
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TFormVELTA";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    const HWND others = CreateWindowExA(WS_EX_TOPMOST, "TFormVELTA", "Velta", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                        400, 200, 100, owner.Handle(), nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(others, nullptr);
+    velta = std::make_unique<VeltaProcess>(VeltaExe(), SW_SHOWNORMAL);
+    const HWND form = velta->WaitForWindow();
+    EXPECT_NE(form, nullptr);
+    EXPECT_NE(form, others);
+    EXPECT_EQ(velta->Close(), 0u);
+    EXPECT_TRUE(IsWindow(others)) << "the other program's Velta window was closed";
+    DestroyWindow(others);
+    UnregisterClassA("TFormVELTA", windowClass.hInstance);
 }
 
 }  // namespace

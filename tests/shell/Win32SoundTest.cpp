@@ -2,8 +2,8 @@
 // program carries the program's resources; the test's ALSA configuration
 // sends Wine's sound output into a file, whose bytes must be the wave's
 // samples (the system's default sound would be something else, or nothing).
-#include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
+#include "support/ExpectedTexts.h"
 #include "support/win32/HostPrograms.h"
 #include "support/win32/Sound.h"
 #include "support/win32/TestPlatform.h"
@@ -51,7 +51,7 @@ void StartTheSoundSystem()
     static bool started = false;
     if (started)
         return;
-    HANDLE first = CreateThread(nullptr, 0, PlayWithoutBound, const_cast<char*>(Texts::SoundStart), 0, nullptr);
+    HANDLE first = CreateThread(nullptr, 0, PlayWithoutBound, const_cast<char*>(ExpectedTexts::SoundStart), 0, nullptr);
     ASSERT_NE(first, nullptr);
     started = WaitForSingleObject(first, Patience) == WAIT_OBJECT_0;
     CloseHandle(first);
@@ -73,7 +73,7 @@ TEST_F(Win32Sound, PlayingAWaveByNameSendsTheModulesOwnSamples)
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("the sound output, captured through the ALSA file device");
     StartTheSoundSystem();
-    for (const char* name : {Texts::SoundStart, Texts::SoundChange}) {
+    for (const char* name : {ExpectedTexts::SoundStart, ExpectedTexts::SoundChange}) {
         SCOPED_TRACE(name);
         const std::string samples = sound::WaveSamples(nullptr, name);
         ASSERT_FALSE(samples.empty()) << "this test program carries the wave";
@@ -98,27 +98,27 @@ TEST_F(Win32Sound, SoundDeviceThatBlocksHoldsTheCallerForAboutASecondOnly)
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("a sound device that blocks, made with ALSA and a FIFO");
     StartTheSoundSystem();
-    const std::string samples = sound::WaveSamples(nullptr, Texts::SoundChange);
+    const std::string samples = sound::WaveSamples(nullptr, ExpectedTexts::SoundChange);
     ASSERT_FALSE(samples.empty());
     const std::string fifo = SoundFile("blocking.fifo");
     const std::string drained = SoundFile("drained.raw");
     ASSERT_TRUE(RunHostShell("rm -f " + fifo + " " + drained + " " + drained + ".done && mkfifo " + fifo, 30000));
     Win32DesktopServices desktop;
     DeleteFileA(CapturePath().c_str());
-    desktop.PlaySoundA(Texts::SoundChange);
+    desktop.PlaySoundA(ExpectedTexts::SoundChange);
     ASSERT_TRUE(sound::IsPlayOf(FileBytes(CapturePath()), samples)) << "the device worked at first";
 
     UseSoundConfiguration("blocking.conf");
     // The device takes data again a while later, when a reader comes.
     ASSERT_TRUE(StartHostShell("sleep 5; cat " + fifo + " > " + drained + "; touch " + drained + ".done"));
     DWORD start = GetTickCount();
-    desktop.PlaySoundA(Texts::SoundChange);
+    desktop.PlaySoundA(ExpectedTexts::SoundChange);
     const DWORD held = GetTickCount() - start;
     ASSERT_LT(held, 3000u) << "the caller is let go while the device is stuck";
     EXPECT_GE(held, 900u) << "a sound that plays slowly is still waited for";
     start = GetTickCount();
     for (int i = 0; i < 3; ++i)
-        desktop.PlaySoundA(Texts::SoundChange);
+        desktop.PlaySoundA(ExpectedTexts::SoundChange);
     EXPECT_LT(GetTickCount() - start, 500u) << "sounds while the device is stuck are left out at once";
 
     ASSERT_TRUE(WaitFor(
@@ -132,7 +132,7 @@ TEST_F(Win32Sound, SoundDeviceThatBlocksHoldsTheCallerForAboutASecondOnly)
     // The stuck sound's thread ends a moment after the device let it go.
     EXPECT_TRUE(WaitFor(
         [&] {
-            desktop.PlaySoundA(Texts::SoundChange);
+            desktop.PlaySoundA(ExpectedTexts::SoundChange);
             return sound::IsPlayOf(FileBytes(CapturePath()), samples);
         },
         30000))
@@ -150,7 +150,7 @@ TEST_F(Win32Sound, WinmmBesideTheProgramIsNeverLoaded)
         GTEST_SKIP() << "no winmm.dll beside the test program: the test command plants one in a run of its own";
     const std::string mark = planted + ".loaded";
     DeleteFileA(mark.c_str());
-    Win32DesktopServices().PlaySoundA(Texts::SoundStart);
+    Win32DesktopServices().PlaySoundA(ExpectedTexts::SoundStart);
     EXPECT_EQ(GetFileAttributesA(mark.c_str()), INVALID_FILE_ATTRIBUTES) << "the winmm.dll beside the program was loaded";
 }
 

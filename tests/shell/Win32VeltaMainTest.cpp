@@ -46,7 +46,7 @@ TEST(Win32VeltaMain, RefusedApplicationWindowGivesOneBoxAndTheExitCode)
                 return box || ended;
             });
             if (box) {
-                boxes.push_back({Title(box), Title(GetDlgItem(box, 0xFFFF))});
+                boxes.push_back({SystemTitle(box), SystemTitle(GetDlgItem(box, 0xFFFF))});
                 PostMessageA(box, WM_COMMAND, IDOK, 0);
                 WaitFor([&] { return !IsWindow(box); });
             }

@@ -47,6 +47,10 @@ constexpr char ErrorUnexpected[] =
 constexpr char ErrorCreateWindow[] =
     "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xf0\x8d\xec\x90\xac\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1";
 
+// The program's waves, by their resource names.
+constexpr char SoundStart[] = "SE0";   // played once at start
+constexpr char SoundChange[] = "SE1";  // the tick of a changed report
+
 // Notepad's name in its Japanese titles: メモ帳.
 constexpr char NotepadJapanese[] = "\x83\x81\x83\x82\x92\xa0";
 

@@ -36,11 +36,20 @@ public:
     }
     AnsiString Text() const override { return text; }
     void BeginUpdate() override { ++updating; }
-    void EndUpdate() override { --updating; }
+    void EndUpdate() override
+    {
+        --updating;
+        shownReports.push_back(text);
+        if (onShown)
+            onShown();
+    }
     AnsiString text;
     int clears = 0;
     int updating = 0;
     int changesShownAtOnce = 0;
+    // The text at the end of each update: one entry per report a capture shows.
+    std::vector<AnsiString> shownReports;
+    std::function<void()> onShown;  // runs as each report is shown
 };
 
 class FakeCheckBox : public TCheckBox {
@@ -132,14 +141,15 @@ public:
         components["Button2"] = std::make_unique<FakeButton>();
     }
     TComponent& Component(const char* name) override { return *components.at(name); }
-    void SetTop(int value) override { moves.push_back("Top=" + std::to_string(value)); }
-    void SetLeft(int value) override { moves.push_back("Left=" + std::to_string(value)); }
+    void SetTop(int value) override { top = value; }
+    void SetLeft(int value) override { left = value; }
     void Close() override { ++closes; }
 
     FakeCheckBox& CheckBox(const char* name) { return static_cast<FakeCheckBox&>(*components.at(name)); }
     FakeMemo& Memo() { return static_cast<FakeMemo&>(*components.at("Memo1")); }
 
     std::map<std::string, std::unique_ptr<TComponent>> components;
-    std::vector<std::string> moves;
+    // Where the form stands; before the form moves it, where its resource put it.
+    int top = 100, left = 200;
     int closes = 0;
 };

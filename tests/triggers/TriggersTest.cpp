@@ -26,7 +26,8 @@ struct PollerFixture : FormFixture {
         application.active = false;
     }
     void Tick() { form.Timer1Timer(form.Timer1); }
-    int Captures() const { return desktop.CallCount(Call::GetForegroundWindow); }
+    // Reports shown in the memo: each capture shows one, changed or not.
+    int Captures() { return static_cast<int>(window.Memo().shownReports.size()); }
     void SetTriggers(bool shift, bool print)
     {
         window.CheckBox("CheckBox1").checked = shift;
@@ -96,17 +97,13 @@ TEST(Triggers, BothTriggersCaptureTwiceShiftFirstAndTheSecondIsSilent)
     f.SetTriggers(true, true);
     f.desktop.asyncKeys[win::KeyShift] = KeyDown;
     f.PutBitmapAndText();
-    std::vector<std::string> events;
-    f.desktop.beforeCall = [&](Call call) {
-        if (call == Call::GetAsyncKeyState)
-            events.push_back("Shift read");
-        if (call == Call::GetForegroundWindow)
-            events.push_back(f.application.clipboard.HasFormat(win::FormatBitmap) ? "capture, bitmap on clipboard"
-                                                                                   : "capture, clipboard empty");
+    std::vector<std::string> shown;
+    f.window.Memo().onShown = [&] {
+        shown.push_back(f.application.clipboard.HasFormat(win::FormatBitmap) ? "report, bitmap on clipboard"
+                                                                              : "report, clipboard empty");
     };
     f.Tick();
-    EXPECT_EQ(events, (std::vector<std::string>{"Shift read", "capture, bitmap on clipboard",
-                                                "capture, bitmap on clipboard"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"report, bitmap on clipboard", "report, bitmap on clipboard"}));
     EXPECT_TRUE(f.application.clipboard.formats.empty()) << "emptied after the second capture";
     EXPECT_EQ(f.desktop.sounds, (std::vector<std::string>{"SE0", "SE1"})) << "start wave, then one tick";
     EXPECT_EQ(LastReport, f.window.Memo().text);
@@ -154,7 +151,7 @@ TEST(Triggers, TimerEventDuringAPollReturnsAtOnce)
     };
     f.Tick();
     EXPECT_EQ(tagInside, 1) << "the busy flag is set while the poll runs";
-    EXPECT_EQ(nested, 1) << "the nested event ran no capture";
+    EXPECT_EQ(f.Captures(), 1) << "the nested event ran no capture";
     EXPECT_EQ(f.desktop.CallCount(Call::GetAsyncKeyState), 1) << "the nested event looked at no trigger";
     EXPECT_EQ(f.form.Timer1->Tag, 0);
     f.Tick();

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int WaitLimit = 15000;  // ms; a bound, not a pause
-
 // A screenshot tool holds the clipboard open after its bitmap until it has
 // added its other formats: the poll that sees the bitmap waits for it a
 // moment, then captures once and empties the clipboard; a clipboard held
@@ -43,7 +41,7 @@ TEST(Win32PrintTriggerTest, PollWaitsAMomentForAWriterThatStillHoldsTheClipboard
         HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardWritten");
         ChildProcess writer("\"" + BesideTestProgram(VELTA_CLIPBOARD_HOLDER_RELATIVE) +
                             "\" put-held VeltaTestClipboardWritten " + std::to_string(c.heldMs));
-        const bool written = WaitFor([ready] { return Signalled(ready); }, WaitLimit);
+        const bool written = WaitFor([ready] { return Signalled(ready); });
         CloseHandle(ready);
         ASSERT_TRUE(written) << "the writer put its bitmap";
 
@@ -70,7 +68,7 @@ TEST(Win32PrintTriggerTest, PollWaitsAMomentForAWriterThatStillHoldsTheClipboard
             EXPECT_GE(took, 200u) << "the clipboard was waited for";
         }
         EXPECT_LT(took, 1000u) << "waited at most a moment";
-        EXPECT_EQ(writer.WaitForExit(WaitLimit), 0u) << "the writer placed its bitmap and its text";
+        EXPECT_EQ(writer.WaitForExit(Patience), 0u) << "the writer placed its bitmap and its text";
     }
 }
 

@@ -16,7 +16,8 @@ TEST(FormTest, ConstructorForgetsTheLastReportMovesToSixteenAndPlaysTheSilentWav
     LastReport = "from an earlier form";
     FormFixture f;
     EXPECT_EQ(LastReport, "");
-    EXPECT_EQ(f.window.moves, (std::vector<std::string>{"Top=16", "Left=16"}));
+    EXPECT_EQ(f.window.top, 16);
+    EXPECT_EQ(f.window.left, 16);
     EXPECT_EQ(f.desktop.sounds, std::vector<std::string>{"SE0"});
 }
 

@@ -5,7 +5,7 @@
 #include "report/WindowReport.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeComponents.h"
-#include "support/XText.h"
+#include "support/win32/XText.h"
 #include "support/win32/Clipboard.h"
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/TestPlatform.h"

@@ -21,8 +21,6 @@ namespace {
 
 const std::string JapaneseTitle = std::string("velta.txt - ") + ExpectedTexts::NotepadJapanese;
 const std::string EnglishTitle = "velta.txt - Notepad";
-constexpr int NotepadWait = 10000;  // ms; a bound, not a pause
-
 // The test's Wine desktop speaks Japanese; Windows names Notepad in its own
 // language, and Velta matches both titles.
 bool IsHelpTitle(const std::string& title)
@@ -38,11 +36,10 @@ HWND WaitForHelpNotepad()
     WaitFor(
         [&found] {
             for (HWND window : NotepadWindows())
-                if (IsHelpTitle(Title(window)))
+                if (IsHelpTitle(SystemTitle(window)))
                     found = window;
             return found != nullptr;
-        },
-        NotepadWait);
+        });
     return found;
 }
 
@@ -93,29 +90,29 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     HWND notepad = WaitForHelpNotepad();
     ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
     if (TestingAsWindows())
-        Note(std::string("Notepad titled the help in ") + (Title(notepad) == EnglishTitle ? "English" : "Japanese"));
+        Note(std::string("Notepad titled the help in ") + (SystemTitle(notepad) == EnglishTitle ? "English" : "Japanese"));
     if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
-        EXPECT_EQ(WindowText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
+        EXPECT_EQ(AnsweredText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
     else if (TestingAsWindows())
         SkipCheck("this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
                   "the text it shows is not compared");
     else
         ADD_FAILURE() << "Notepad has no edit field";
-    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }, NotepadWait));
+    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }));
 
     TargetWindow other("VeltaTestOther", "Another program", {500, 400, 300, 200}, TargetWindow::Shown);
     SetForegroundWindow(other.Handle());
     ASSERT_EQ(GetForegroundWindow(), other.Handle());
     PressF1();
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
-    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }, NotepadWait))
+    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }))
         << "the open help comes to the front";
 
     ShowWindow(notepad, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(notepad));
     PressF1();
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
-    EXPECT_TRUE(WaitFor([notepad] { return !IsIconic(notepad); }, NotepadWait)) << "the minimised help is restored";
+    EXPECT_TRUE(WaitFor([notepad] { return !IsIconic(notepad); })) << "the minimised help is restored";
 
     // Time enough for a wrongly started second Notepad to show.
     EXPECT_TRUE(HoldsFor([] { return NotepadWindows().size() == 1; }, 1000)) << "one Notepad only";
@@ -147,7 +144,7 @@ TEST_F(Win32HelpTest, F1RestoresAMinimisedHelpNotepadThatDoesNotAnswerWithoutWai
     const DWORD took = GetTickCount() - start;
     EXPECT_LT(took, 1000u) << "F1 waited for the Notepad to answer";
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(window));
-    EXPECT_TRUE(WaitFor([window] { return !IsIconic(window); }, NotepadWait)) << "restored once it answers";
+    EXPECT_TRUE(WaitFor([window] { return !IsIconic(window); })) << "restored once it answers";
     EXPECT_EQ(NotepadWindows().size(), 1u) << "no Notepad started beside it";
 }
 

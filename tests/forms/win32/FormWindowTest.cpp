@@ -1,6 +1,8 @@
 // The form framework on real windows: the main form built from its resource,
 // the application window, activation, minimising, the keyboard and the
 // exception box.
+#include "forms/BuiltForm.h"
+#include "forms/Msg.h"
 #include "forms/win32/ApplicationWindow.h"
 #include "forms/win32/Controls.h"
 #include "forms/win32/GdiObjects.h"
@@ -10,14 +12,11 @@
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/ImportHook.h"
 #include "support/win32/Keys.h"
+#include "support/win32/ProcessObjects.h"
 #include "support/win32/RefusedWindows.h"
 #include "support/win32/TestPlatform.h"
 #include "support/win32/Wait.h"
 #include "ui/Unit1.h"
-
-#include "BenchSupport.h"
-#include "forms/Msg.h"
-#include "forms/BuiltForm.h"
 
 #include <gtest/gtest.h>
 
@@ -226,7 +225,7 @@ TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     application.CreateForm(FormVELTA);
     const HWND form = Form();
     EXPECT_EQ(ClassName(form), "TFormVELTA");
-    EXPECT_EQ(Title(form), "Velta");
+    EXPECT_EQ(SystemTitle(form), "Velta");
     EXPECT_FALSE(IsWindowVisible(form)) << "shown before the loop runs";
 
     // The application window: top-level, zero-size, titled, the form's owner.
@@ -234,7 +233,7 @@ TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     EXPECT_EQ(owner, application.Handle());
     EXPECT_EQ(GetWindowLongA(form, GWL_STYLE) & WS_CHILD, 0);
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
-    EXPECT_EQ(Title(owner), "Velta");
+    EXPECT_EQ(SystemTitle(owner), "Velta");
     RECT ownerBounds{};
     GetWindowRect(owner, &ownerBounds);
     EXPECT_EQ(ownerBounds.right - ownerBounds.left, 0);
@@ -267,7 +266,7 @@ TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         EXPECT_EQ(place.top, scaled(layout.top));
         EXPECT_EQ(place.right - place.left, scaled(layout.width));
         EXPECT_EQ(place.bottom - place.top, scaled(layout.height));
-        EXPECT_EQ(Title(control), layout.caption);
+        EXPECT_EQ(SystemTitle(control), layout.caption);
         EXPECT_TRUE(IsWindowEnabled(control));
         EXPECT_TRUE(GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP);
         LOGFONTA font{};
@@ -365,10 +364,10 @@ TEST_F(FormWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
     memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
     memo.AddLine("");
     EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
-    EXPECT_EQ(Title(Control("Memo1")), memo.Text()) << "the control shows the text";
+    EXPECT_EQ(SystemTitle(Control("Memo1")), memo.Text()) << "the control shows the text";
     memo.Clear();
     EXPECT_EQ(memo.Text(), "");
-    EXPECT_EQ(Title(Control("Memo1")), "");
+    EXPECT_EQ(SystemTitle(Control("Memo1")), "");
 }
 
 // Another program may set the memo's text (WM_SETTEXT): the memo's text is
@@ -390,12 +389,12 @@ TEST_F(FormWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetF
         memo.Clear();
         memo.AddLine("report");
         memo.EndUpdate();
-        EXPECT_EQ(Title(control), "report\r\n") << "the same report replaced the foreign text \"" << forged << '"';
+        EXPECT_EQ(SystemTitle(control), "report\r\n") << "the same report replaced the foreign text \"" << forged << '"';
         EXPECT_EQ(memo.Text(), "report\r\n");
     }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
     memo.AddLine("added");
-    EXPECT_EQ(Title(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
+    EXPECT_EQ(SystemTitle(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
 }
 
 TEST_F(FormWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
@@ -408,7 +407,7 @@ TEST_F(FormWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged
         memo.BeginUpdate();
         memo.Clear();
         memo.AddLine(line);
-        EXPECT_EQ(Title(control), "first\r\n") << "nothing is shown halfway";
+        EXPECT_EQ(SystemTitle(control), "first\r\n") << "nothing is shown halfway";
         memo.EndUpdate();
     };
     memo.AddLine("first");
@@ -419,7 +418,7 @@ TEST_F(FormWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged
     EXPECT_EQ(start, 1u) << "an unchanged text is not set again, so the selection stays";
     EXPECT_EQ(end, 3u);
     rebuild("second");
-    EXPECT_EQ(Title(control), "second\r\n");
+    EXPECT_EQ(SystemTitle(control), "second\r\n");
     EXPECT_EQ(memo.Text(), "second\r\n");
 }
 
@@ -601,9 +600,9 @@ TEST_F(FormWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
         [&] {
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(Title(shown.box), "Velta");
+            EXPECT_EQ(SystemTitle(shown.box), "Velta");
             EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
-            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
+            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
             EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
             EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
             EXPECT_FALSE(IsWindowEnabled(Form())) << "the form is disabled while the box is shown";
@@ -661,7 +660,7 @@ TEST_F(FormWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
             SCOPED_TRACE(failure.name);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
+            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         });
     }
@@ -718,10 +717,10 @@ TEST_F(FormWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingB
         // The system keeps a few objects of its own from a process's first
         // fonts and windows; what is left behind at every attempt is ours.
         attempt();
-        const DWORD gdiBefore = bench::GdiObjects(GetCurrentProcess());
+        const DWORD gdiBefore = GdiObjects(GetCurrentProcess());
         for (int i = 0; i < 10; ++i)
             attempt();
-        EXPECT_EQ(bench::GdiObjects(GetCurrentProcess()), gdiBefore) << "no font left behind";
+        EXPECT_EQ(GdiObjects(GetCurrentProcess()), gdiBefore) << "no font left behind";
         int windows = 0;
         EnumThreadWindows(GetCurrentThreadId(), CountWindowOfClass, reinterpret_cast<LPARAM>(&windows));
         EXPECT_EQ(windows, 0) << "no window left behind";
@@ -784,7 +783,7 @@ TEST_F(FormWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
     steps.push_back([&] {
         const ShownBox shown = FindBoxes();
         ASSERT_EQ(shown.count, 1);
-        EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
+        EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
         SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
     });
     int ticksAtClose = 0;
@@ -805,7 +804,7 @@ TEST_F(FormWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesO
             SCOPED_TRACE(route);
             const ShownBox shown = FindBoxes();
             ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(Title(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
+            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
             SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
         };
     };

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int WaitLimit = 15000;  // ms; a bound, not a pause
-
 // clipboard_holder.exe, with the given arguments.
 std::string HolderCommand(const std::string& arguments)
 {
@@ -31,7 +29,7 @@ void PutBitmapAndTextFromAnotherProcess()
 {
     ChildProcess holder(HolderCommand("put"));
     ASSERT_TRUE(holder.Started()) << "cannot start clipboard_holder.exe";
-    ASSERT_EQ(holder.WaitForExit(WaitLimit), 0u) << "the holder placed its bitmap and text";
+    ASSERT_EQ(holder.WaitForExit(Patience), 0u) << "the holder placed its bitmap and text";
 }
 
 // Another process holds the clipboard open for the lifetime of this object.
@@ -42,7 +40,7 @@ public:
           release_(CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardRelease")),
           holder_(HolderCommand("hold VeltaTestClipboardReady VeltaTestClipboardRelease"))
     {
-        opened = WaitFor([this] { return Signalled(ready_); }, WaitLimit);
+        opened = WaitFor([this] { return Signalled(ready_); });
     }
     ~HeldByAnotherProcess()
     {
@@ -54,7 +52,7 @@ public:
     DWORD Release()
     {
         SetEvent(release_);
-        return holder_.WaitForExit(WaitLimit);
+        return holder_.WaitForExit(Patience);
     }
     bool opened = false;
 
@@ -159,7 +157,7 @@ TEST_F(Win32ClipboardTest, WaitForTheClipboardAnswersTheWriterThatEmptiesIt)
     HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardOpened");
     ChildProcess writer(HolderCommand("open-empty VeltaTestClipboardOpened 50"));
     // Its opening, too, waits on this window's thread under Wine: messages are served meanwhile.
-    const bool opened = WaitFor([ready] { return Signalled(ready); }, WaitLimit);
+    const bool opened = WaitFor([ready] { return Signalled(ready); });
     CloseHandle(ready);
     ASSERT_TRUE(opened) << "the writer opened the clipboard";
 
@@ -167,7 +165,7 @@ TEST_F(Win32ClipboardTest, WaitForTheClipboardAnswersTheWriterThatEmptiesIt)
     EXPECT_NO_THROW(clipboard.Clear());
     EXPECT_LT(GetTickCount() - start, 1000u);
     EXPECT_EQ(CountClipboardFormats(), 0) << "emptied after the writer closed it";
-    EXPECT_EQ(writer.WaitForExit(WaitLimit), 0u) << "the writer's emptying was answered at once";
+    EXPECT_EQ(writer.WaitForExit(Patience), 0u) << "the writer's emptying was answered at once";
 }
 
 }  // namespace

@@ -94,7 +94,15 @@ public:
 
     bool Started() const { return process_.hProcess != nullptr; }
     DWORD Id() const { return process_.dwProcessId; }
+    HANDLE Handle() const { return process_.hProcess; }
     bool Running() const { return Started() && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+    // Whether the program has taken its start-up messages and waits for
+    // input (or is a program without a message queue) within timeoutMs.
+    bool WaitUntilIdle(int timeoutMs)
+    {
+        return Started() && WaitFor([this] { return WaitForInputIdle(process_.hProcess, 0) != WAIT_TIMEOUT; },
+                                    timeoutMs);
+    }
     // The exit code once the program has ended, waiting at most timeoutMs;
     // STILL_ACTIVE while it runs on, and for a program that never started.
     DWORD WaitForExit(int timeoutMs)

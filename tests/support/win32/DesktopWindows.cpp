@@ -38,14 +38,14 @@ std::string ClassName(HWND window)
     return std::string(name, length > 0 ? length : 0);
 }
 
-std::string Title(HWND window)
+std::string SystemTitle(HWND window)
 {
     char title[1024];
     const int length = GetWindowTextA(window, title, sizeof title);
     return std::string(title, length > 0 ? length : 0);
 }
 
-std::string WindowText(HWND window)
+std::string AnsweredText(HWND window)
 {
     const LRESULT length = Send(window, WM_GETTEXTLENGTH);
     std::string text(static_cast<size_t>(length) + 1, '\0');
@@ -77,13 +77,17 @@ HWND FocusOf(HWND window)
     return info.hwndFocus;
 }
 
-testing::AssertionResult BringToFront(HWND window)
+namespace {
+
+enum class FrontPassing { NotTried, Passed, Refused } frontPassing = FrontPassing::NotTried;
+
+// Whether the window came to the front with a focused control: keys go to
+// the focus of the window in front; until its thread has taken the
+// activation and set the focus, they would reach no control.
+std::string WhyNotInFront(HWND window)
 {
     if (!SetForegroundWindow(window))
-        return testing::AssertionFailure()
-               << "Windows refused to bring it to the front (SetForegroundWindow failed: the foreground rules)";
-    // Keys go to the focus of the window in front; until its thread has taken
-    // the activation and set the focus, they would reach no control.
+        return "Windows refused to bring it to the front (SetForegroundWindow failed: the foreground rules)";
     if (!WaitFor([&] {
             GUITHREADINFO info = {};
             info.cbSize = sizeof info;
@@ -91,9 +95,33 @@ testing::AssertionResult BringToFront(HWND window)
                    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
                    info.hwndActive == window && info.hwndFocus != nullptr;
         }))
-        return testing::AssertionFailure() << "it was not in front with a focused control within " << Patience
-                                           << " ms";
-    return testing::AssertionSuccess();
+        return "it was not in front with a focused control within " + std::to_string(Patience) + " ms";
+    return "";
+}
+
+}  // namespace
+
+void PassTheFrontOn(DWORD processId)
+{
+    if (processId)
+        frontPassing = AllowSetForegroundWindow(processId) ? FrontPassing::Passed : FrontPassing::Refused;
+}
+
+bool FrontPassedOn() { return frontPassing == FrontPassing::Passed; }
+
+testing::AssertionResult BringToFront(HWND window)
+{
+    const std::string why = WhyNotInFront(window);
+    if (why.empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << DescribeWindow(window) << " did not come to the front: " << why << "; in front is "
+            << DescribeWindow(GetForegroundWindow());
+    if (frontPassing == FrontPassing::Passed)
+        failure << "; the test program could pass the front on";
+    else if (frontPassing == FrontPassing::Refused)
+        failure << "; the test program was not in front when it started its program, so could not pass the front on";
+    return failure;
 }
 
 DWORD ProcessOf(HWND window)
@@ -115,7 +143,7 @@ std::string DescribeWindow(HWND window)
         return "none";
     if (!IsOwnWindow(window))
         return "another program's window";
-    return "\"" + Printable(Title(window).substr(0, 60)) + "\" (class " + ClassName(window) + ", process " +
+    return "\"" + Printable(SystemTitle(window).substr(0, 60)) + "\" (class " + ClassName(window) + ", process " +
            std::to_string(ProcessOf(window)) + ")";
 }
 
@@ -124,6 +152,20 @@ std::vector<HWND> TopLevelWindows()
     std::vector<HWND> windows;
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
     return windows;
+}
+
+HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs)
+{
+    HWND shown = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND window : TopLevelWindows())
+                if (ProcessOf(window) == processId && IsWindowVisible(window) && ClassName(window) == className)
+                    shown = window;
+            return shown != nullptr;
+        },
+        timeoutMs);
+    return shown;
 }
 
 std::vector<HWND> ChildWindows(HWND parent)

@@ -17,8 +17,14 @@
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 std::string ClassName(HWND window);
-std::string Title(HWND window);       // GetWindowTextA, at most 1023 bytes
-std::string WindowText(HWND window);  // WM_GETTEXT, all of it, bytes unchanged
+// The title the system keeps for a window (GetWindowTextA, at most 1023
+// bytes): of another process's window, read without a message, so a window
+// that does not answer never holds it up; of another process's control, its
+// text at its creation.
+std::string SystemTitle(HWND window);
+// The text as the window itself answers WM_GETTEXT (sent, within the
+// patience), all of it, bytes unchanged: what an edit control holds now.
+std::string AnsweredText(HWND window);
 RECT WindowRect(HWND window);
 RECT ClientRect(HWND window);
 DWORD ProcessOf(HWND window);
@@ -30,11 +36,25 @@ bool IsOwnWindow(HWND window);
 // window; of any other only that it is another program's.
 std::string DescribeWindow(HWND window);
 HWND FocusOf(HWND window);  // the focused window of the thread that owns `window`
+// Windows brings a window to the front only for a program that its
+// foreground rules allow: the one in front, or one that the program in
+// front let do so. A test program is in front when the user starts it (from
+// its console or by a double-click); it passes that on to itself at its
+// start and to the programs it starts that must come to the front, and to
+// no other; FrontPassedOn says whether the last of these could. The user's
+// next key or click takes it back.
+void PassTheFrontOn(DWORD processId);
+bool FrontPassedOn();
 // Makes the window the foreground window and waits until its thread has
-// taken the activation and set the focus; a failure says whether Windows
-// refused it (its foreground rules) or it did not arrive.
+// taken the activation and set the focus; a test that cannot go on without
+// asserts it: ASSERT_TRUE(BringToFront(w)). A failure says whether Windows
+// refused it (its foreground rules) or it did not arrive, what is in front
+// instead, and whether the front could be passed on.
 testing::AssertionResult BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
+// Waits for a shown top-level window of the class that belongs to the
+// process; null when none showed within timeoutMs.
+HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs = Patience);
 std::vector<HWND> ChildWindows(HWND parent);
 // The test's own top-level windows of class "Notepad", shown or not.
 std::vector<HWND> NotepadWindows();

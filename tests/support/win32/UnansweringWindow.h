@@ -19,7 +19,7 @@ public:
           process_("\"" + BesideTestProgram(VELTA_UNANSWERING_WINDOW_RELATIVE) + "\" " + kind + " " + readyName_ +
                    " " + std::to_string(hangMs))
     {
-        started = process_.Started() && WaitFor([this] { return Signalled(ready_); }, 10000);
+        started = process_.Started() && WaitFor([this] { return Signalled(ready_); });
     }
     ~UnansweringWindow() { CloseHandle(ready_); }
     UnansweringWindow(const UnansweringWindow&) = delete;

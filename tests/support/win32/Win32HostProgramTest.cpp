@@ -2,6 +2,7 @@
 // handles alone, whatever Wine hands back for it; what a test names on the
 // host's side belongs to the desktop it runs on.
 #include "support/win32/HostPrograms.h"
+#include "support/win32/ImportHook.h"
 #include "support/win32/TestPlatform.h"
 
 #include <gtest/gtest-spi.h>
@@ -10,32 +11,39 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Leaves `value` all over the stack below the caller, where the next calls
-// find their uninitialised locals.
-void LeaveOnTheStack(HANDLE value)
+// Every handle the test program closes while the hook below is in place.
+std::vector<HANDLE> closedHandles;
+
+BOOL WINAPI RecordingCloseHandle(HANDLE handle)
 {
-    volatile HANDLE filler[4096];
-    for (volatile HANDLE& slot : filler)
-        slot = value;
+    closedHandles.push_back(handle);
+    static const auto close = reinterpret_cast<decltype(&CloseHandle)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "CloseHandle")));
+    return close(handle);
 }
 
-TEST(HostProgram, StartingOneClosesNoHandleOfTheTest)
+// Whatever values Wine hands back for a host program could be handles of the
+// test's own: starting one closes no handle at all.
+TEST(HostProgram, StartingOneClosesNoHandle)
 {
     if (!RunningUnderWine())
         GTEST_SKIP() << "host programs exist only under Wine";
     if (TestingAsWindows())
         GTEST_SKIP() << NeedsUnixSide("starts /bin/true");
-    HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    ASSERT_NE(event, nullptr);
-    // Called through a pointer so that its array lies below this frame.
-    void (*volatile leave)(HANDLE) = LeaveOnTheStack;
-    leave(event);
+    HANDLE probe = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(probe, nullptr);
+    ImportHook hook("kernel32.dll", "CloseHandle", reinterpret_cast<void*>(&RecordingCloseHandle));
+    ASSERT_TRUE(hook.Installed());
+    closedHandles.clear();
+    CloseHandle(probe);
+    ASSERT_EQ(closedHandles, std::vector<HANDLE>{probe}) << "the hook sees the test program's own closing";
+    closedHandles.clear();
     ASSERT_TRUE(StartHostProgram("/bin/true"));
-    EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the event's handle was closed";
-    CloseHandle(event);
+    EXPECT_TRUE(closedHandles.empty()) << closedHandles.size() << " handle(s) closed";
 }
 
 // An environment variable of the C run-time's own (std::getenv reads it),

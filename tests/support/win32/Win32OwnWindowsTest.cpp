@@ -88,7 +88,7 @@ TEST_F(OwnWindows, KeysGoOnlyToTheTestsOwnWindowAndAnotherInFrontInterruptsTheTe
         EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) < 0) << "Shift held into the other program's window";
     }
     EXPECT_LT(GetTickCount() - before, 1000u) << "refused at once once interrupted";
-    EXPECT_TRUE(HoldsFor([&] { return WindowText(edit).empty(); }, 500)) << "a key reached the other window";
+    EXPECT_TRUE(HoldsFor([&] { return AnsweredText(edit).empty(); }, 500)) << "a key reached the other window";
 }
 
 }  // namespace
