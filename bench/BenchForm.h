@@ -7,10 +7,10 @@
 
 #include "BenchSupport.h"
 
+#include "Texts.h"
 #include "forms/win32/ApplicationWindow.h"
 #include "forms/win32/Controls.h"
 #include "forms/win32/TimerControl.h"
-#include "Texts.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "report/Capture.h"
 #include "support/win32/ChildProcess.h"

@@ -76,8 +76,8 @@ Comparison Compare(Floor&& floor, Measured&& measured, Between&& between, int ba
 // One row of the results table: figure, Velta, floor, ratio, target, verdict.
 inline void PrintRow(const char* figure, double value, double floor, double ratio, const char* unit, double target)
 {
-    std::printf("| %s | %.2f %s | %.2f %s | %.2f | <= %.1f | %s |\n", figure, value, unit, floor, unit, ratio,
-                target, ratio <= target ? "holds" : "FAILS");
+    std::printf("| %s | %.2f %s | %.2f %s | %.2f | <= %.1f | %s |\n", figure, value, unit, floor, unit, ratio, target,
+                ratio <= target ? "holds" : "FAILS");
     std::fflush(stdout);
 }
 

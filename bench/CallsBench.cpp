@@ -134,7 +134,8 @@ bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
         std::fprintf(stderr, "bench: the capture gave no well-formed report\n");
         std::exit(2);
     }
-    return bench::Compare(SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, PumpMessages, 301, 10);
+    return bench::Compare(
+        SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, PumpMessages, 301, 10);
 }
 
 // An edit control with the memo's style, size and font beside it, that no
@@ -193,18 +194,21 @@ int main()
 
     velta.BringToFrontAndSettle(velta.Handle());
     const long capturesBefore = velta.Captures();
-    const auto active = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
+    const auto active = bench::Compare(
+        emptyEvent, pollEvent, [] {}, 301, 100);
     bench::PrintRow("one poll while active vs an empty timer event", active, "us", 1.2);
 
     velta.BringToFrontAndSettle(target.Handle());
-    const auto shiftOnly = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
+    const auto shiftOnly = bench::Compare(
+        emptyEvent, pollEvent, [] {}, 301, 100);
     bench::PrintRow("one poll while inactive, Shift trigger on (as at start), no key vs an empty timer event",
                     shiftOnly, "us", 1.2);
     velta.SetTriggers(true, true);
     velta.Application().Clipboard().Clear();
-    const auto inactive = bench::Compare(emptyEvent, pollEvent, [] {}, 301, 100);
-    bench::PrintRow("one poll while inactive, both triggers on, no key, no bitmap vs an empty timer event",
-                    inactive, "us", 1.2);
+    const auto inactive = bench::Compare(
+        emptyEvent, pollEvent, [] {}, 301, 100);
+    bench::PrintRow("one poll while inactive, both triggers on, no key, no bitmap vs an empty timer event", inactive,
+                    "us", 1.2);
     // The same poll against the floor that includes the two queries it cannot do without.
     const auto withQueries = bench::Compare(
         [&] {

@@ -37,8 +37,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "VeltaBenchFloor";
     RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, wc.lpszClassName, "Floor", WS_OVERLAPPEDWINDOW, 16, 16, 400, 200, nullptr,
-                                  nullptr, instance, nullptr);
+    HWND window = CreateWindowExA(0, wc.lpszClassName, "Floor", WS_OVERLAPPEDWINDOW, 16, 16, 400, 200, nullptr, nullptr,
+                                  instance, nullptr);
     SetTimer(window, 1, 55, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     MSG msg;

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     }
     const double kib = file.size() / 1024.0;
     std::printf("| velta.exe on disk | %.1f KiB | - | - | <= 256 KiB | %s |\n", kib, kib <= 256 ? "holds" : "FAILS");
-    std::printf("| imported DLLs | %s | - | - | system DLLs only | %s |\n", names.c_str(), allSystem ? "holds" : "FAILS");
+    std::printf("| imported DLLs | %s | - | - | system DLLs only | %s |\n", names.c_str(),
+                allSystem ? "holds" : "FAILS");
     return 0;
 }

@@ -49,9 +49,10 @@ int main(int argc, char** argv)
         if (before / 1000 != velta.Captures() / 1000)
             usage.Add(velta.Captures(), velta.Desktop().sounds, bench::Usage(self));
     }
-    std::printf("Soak of the capture code (real form and memo, timer handler called back to back): %ld captures "
-                "(%ld by the Print trigger, %ld ticks heard) in %.0f s\n",
-                velta.Captures(), printCaptures, velta.Desktop().sounds, (bench::Now() - start) / 1e6);
+    std::printf(
+        "Soak of the capture code (real form and memo, timer handler called back to back): %ld captures "
+        "(%ld by the Print trigger, %ld ticks heard) in %.0f s\n",
+        velta.Captures(), printCaptures, velta.Desktop().sounds, (bench::Now() - start) / 1e6);
     const bool steady = usage.Report();
     const bool passed = steady && wrong == 0 && errorBoxes.Boxes() == 0 && printCaptures > 0;
     std::printf("  wrong memo or capture count: %ld, error boxes: %ld -> %s\n", wrong, errorBoxes.Boxes(),

@@ -26,17 +26,14 @@ inline bool ShiftIsHeld()
 }
 
 // The title the target carries at step i.
-inline std::string TargetTitle(long step)
-{
-    return "Soak target " + std::to_string(step) + " 100% %s";
-}
+inline std::string TargetTitle(long step) { return "Soak target " + std::to_string(step) + " 100% %s"; }
 
 // A new title, position and size at every step, without taking the front.
 inline void ChangeTarget(HWND target, long step)
 {
     SetWindowTextA(target, TargetTitle(step).c_str());
     const int phase = static_cast<int>(step % 97);
-    SetWindowPos(target, nullptr, 200 + phase, 150 + phase % 13, 500 + phase * 2, 400 + phase % 29, 
+    SetWindowPos(target, nullptr, 200 + phase, 150 + phase % 13, 500 + phase * 2, 400 + phase % 29,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -54,10 +51,7 @@ inline bool PutBitmap(HWND owner)
     return true;
 }
 
-inline bool BitmapOnClipboard()
-{
-    return IsClipboardFormatAvailable(CF_BITMAP) != FALSE;
-}
+inline bool BitmapOnClipboard() { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }
 
 // The report in the memo: four lines with their labels, each ended by CR LF.
 inline bool WellFormedReport(const std::string& text, const char* const labels[4])
@@ -110,14 +104,15 @@ public:
     bool Report() const
     {
         const Trend trend = TrendAfterWarmUp(samples_, warmUpCaptures_);
-        std::printf("  after the warm-up: %.0f captures, %.0f sounds: %s\n", firstSample_.captures,
-                    firstSample_.sounds, Describe(first_).c_str());
+        std::printf("  after the warm-up: %.0f captures, %.0f sounds: %s\n", firstSample_.captures, firstSample_.sounds,
+                    Describe(first_).c_str());
         std::printf("  at the end:        %.0f captures, %.0f sounds: %s\n", lastSample_.captures, lastSample_.sounds,
                     Describe(last_).c_str());
-        std::printf("  trend over %zu intervals (median): %.1f bytes a capture, %.1f bytes a sound, %.2f handles and "
-                    "%.2f threads a thousand captures -> %s\n",
-                    trend.intervals, trend.bytesPerCapture, trend.bytesPerSound, trend.handlesPerThousandCaptures,
-                    trend.threadsPerThousandCaptures, trend.growing ? "growing" : "flat");
+        std::printf(
+            "  trend over %zu intervals (median): %.1f bytes a capture, %.1f bytes a sound, %.2f handles and "
+            "%.2f threads a thousand captures -> %s\n",
+            trend.intervals, trend.bytesPerCapture, trend.bytesPerSound, trend.handlesPerThousandCaptures,
+            trend.threadsPerThousandCaptures, trend.growing ? "growing" : "flat");
         return settled_ && SameObjects(first_, last_) && !trend.growing;
     }
 

@@ -25,8 +25,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = "VeltaBenchTarget";
     RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, wc.lpszClassName, "Target window 100% done", WS_OVERLAPPEDWINDOW, 300, 200,
-                                  640, 480, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExA(0, wc.lpszClassName, "Target window 100% done", WS_OVERLAPPEDWINDOW, 300, 200, 640,
+                                  480, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     SetForegroundWindow(window);
     MSG msg;

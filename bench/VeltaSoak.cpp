@@ -92,9 +92,10 @@ int main(int argc, char** argv)
     const bool running = velta.Running();
 
     const long ticks = static_cast<long>(elapsed * 1000 / 55);
-    std::printf("Soak of velta.exe (its own timer, %.0f s): about %ld captures (%ld ticks of 55 ms, %ld by the "
-                "Print trigger), %ld reports of a changed window checked\n",
-                elapsed, ticks + printCaptures, ticks, printCaptures, confirmed);
+    std::printf(
+        "Soak of velta.exe (its own timer, %.0f s): about %ld captures (%ld ticks of 55 ms, %ld by the "
+        "Print trigger), %ld reports of a changed window checked\n",
+        elapsed, ticks + printCaptures, ticks, printCaptures, confirmed);
     const bool steady = usage.Report();
     const bool passed = running && steady && wrong == 0 && missed == 0 && boxes == 0 && printCaptures > 0;
     std::printf("  wrong memo: %ld, bitmaps left: %ld, error boxes: %ld, still running: %s -> %s\n", wrong, missed,

@@ -5,10 +5,10 @@
 namespace Texts {
 
 // Report labels (half-width katakana).
-constexpr char LabelTitle[] = "\xC0\xB2\xC4\xD9";               // title
-constexpr char LabelClass[] = "\xB8\xD7\xBD\x96\xBC";           // class name
-constexpr char LabelWindow[] = "\xB3\xA8\xDD\xC4\xDE\xB3";      // window
-constexpr char LabelClient[] = "\xB8\xD7\xB2\xB1\xDD\xC4";      // client
+constexpr char LabelTitle[] = "\xC0\xB2\xC4\xD9";           // title
+constexpr char LabelClass[] = "\xB8\xD7\xBD\x96\xBC";       // class name
+constexpr char LabelWindow[] = "\xB3\xA8\xDD\xC4\xDE\xB3";  // window
+constexpr char LabelClient[] = "\xB8\xD7\xB2\xB1\xDD\xC4";  // client
 
 // Application and form.
 constexpr char ProgramTitle[] = "Velta";

@@ -4,7 +4,6 @@
 
 #include "platform/DesktopTypes.h"
 
-
 class TObject {
 public:
     virtual ~TObject() = default;

@@ -31,10 +31,7 @@ bool IsIdentifier(const AnsiString& text)
 
 }  // namespace
 
-void ThrowFormResourceError()
-{
-    throw Exception(FrameworkTexts::ErrorFormResource);
-}
+void ThrowFormResourceError() { throw Exception(FrameworkTexts::ErrorFormResource); }
 
 const AnsiString* ResourceObject::Find(const AnsiString& property) const
 {

@@ -24,8 +24,8 @@ struct ResourceObject {
     // form, and Integer for a number beyond an int.
     int Integer(const AnsiString& property, int absent) const;
     bool Flag(const AnsiString& property, bool absent) const;
-    AnsiString Text(const AnsiString& property) const;        // a quoted text, "" when absent
-    AnsiString Identifier(const AnsiString& property) const;  // "" when absent
+    AnsiString Text(const AnsiString& property) const;               // a quoted text, "" when absent
+    AnsiString Identifier(const AnsiString& property) const;         // "" when absent
     std::vector<AnsiString> List(const AnsiString& property) const;  // comma-separated identifiers
 
 private:

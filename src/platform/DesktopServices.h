@@ -29,8 +29,7 @@ public:
     // Window actions.
     // Queues the message and returns at once, so that a window whose thread
     // does not answer never holds up this one; false when it was not queued.
-    virtual bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                              std::intptr_t lParam) = 0;
+    virtual bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
     virtual bool SetForegroundWindow(WindowHandle window) = 0;
 
     // Keyboard: negative while the key is down (now, or as of the current message).

@@ -37,9 +37,9 @@ constexpr int KeyControl = 0x11;  // VK_CONTROL
 constexpr int KeyMenu = 0x12;     // VK_MENU (Alt)
 constexpr int KeyF1 = 0x70;       // VK_F1
 
-constexpr unsigned MsgKeyDown = 0x0100;    // WM_KEYDOWN
-constexpr unsigned MsgSysCommand = 0x0112; // WM_SYSCOMMAND
-constexpr unsigned CmdRestore = 0xF120;    // SC_RESTORE
+constexpr unsigned MsgKeyDown = 0x0100;     // WM_KEYDOWN
+constexpr unsigned MsgSysCommand = 0x0112;  // WM_SYSCOMMAND
+constexpr unsigned CmdRestore = 0xF120;     // SC_RESTORE
 
 constexpr unsigned FormatText = 1;    // CF_TEXT
 constexpr unsigned FormatBitmap = 2;  // CF_BITMAP

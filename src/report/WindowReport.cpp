@@ -3,8 +3,8 @@
 #include "Texts.h"
 #include "platform/AnsiStrings.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -43,7 +43,8 @@ public:
         char digits[12];
         char* start = digits + sizeof digits - 1;
         *start = '\0';
-        std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        std::uint32_t magnitude =
+            value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
         do {
             *--start = static_cast<char>('0' + magnitude % 10);
             magnitude /= 10;
@@ -79,11 +80,10 @@ private:
 };
 
 // "(left,top)-(right,bottom) widthxheight"
-void FormatRectText(ReportBuffer& text, std::int32_t left, std::int32_t top, std::int32_t right,
-                    std::int32_t bottom, std::int32_t width, std::int32_t height)
+void FormatRectText(ReportBuffer& text, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                    std::int32_t width, std::int32_t height)
 {
-    BoundedLine(text) << "(" << left << "," << top << ")-(" << right << "," << bottom << ") " << width << "x"
-                      << height;
+    BoundedLine(text) << "(" << left << "," << top << ")-(" << right << "," << bottom << ") " << width << "x" << height;
 }
 
 // "label<TAB>:text", or the bare "label<TAB>:" of an item that is absent.
@@ -136,8 +136,8 @@ bool FormatClientRect(DesktopServices& desktop, WindowHandle window, ReportBuffe
     const std::int32_t clientHeight = Minus(c.bottom, c.top);
     const std::int32_t border = Minus(Minus(w.right, w.left), clientWidth) / 2;  // truncates toward zero
     const std::int32_t bottom = Minus(w.bottom, border);
-    FormatRectText(text, Plus(w.left, border), Minus(bottom, clientHeight), Minus(w.right, border), bottom,
-                   clientWidth, clientHeight);
+    FormatRectText(text, Plus(w.left, border), Minus(bottom, clientHeight), Minus(w.right, border), bottom, clientWidth,
+                   clientHeight);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The program's start: one copy at a time, the main form, the message loop.
 
-#include "platform/DesktopServices.h"
 #include "forms/ApplicationRunner.h"
+#include "platform/DesktopServices.h"
 
 // Takes the instance mutex or hands over to the running copy (exit code 1);
 // otherwise creates the main form and runs the application until the form

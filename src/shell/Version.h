@@ -10,8 +10,9 @@
 
 #define VELTA_STRINGIZE_(x) #x
 #define VELTA_STRINGIZE(x) VELTA_STRINGIZE_(x)
-#define VELTA_VERSION_TEXT                                                          \
-    VELTA_STRINGIZE(VELTA_VERSION_MAJOR) "." VELTA_STRINGIZE(VELTA_VERSION_MINOR) "." \
-    VELTA_STRINGIZE(VELTA_VERSION_PATCH) "." VELTA_STRINGIZE(VELTA_VERSION_BUILD)
+#define VELTA_VERSION_TEXT                                                                                             \
+    VELTA_STRINGIZE(VELTA_VERSION_MAJOR)                                                                               \
+    "." VELTA_STRINGIZE(VELTA_VERSION_MINOR) "." VELTA_STRINGIZE(VELTA_VERSION_PATCH) "." VELTA_STRINGIZE(             \
+        VELTA_VERSION_BUILD)
 
 #endif

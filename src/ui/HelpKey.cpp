@@ -1,7 +1,7 @@
 #include "ui/HelpKey.h"
 
-#include "platform/AnsiStrings.h"
 #include "Texts.h"
+#include "platform/AnsiStrings.h"
 
 WindowHandle FoundHelpWindow = nullptr;
 

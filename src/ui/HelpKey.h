@@ -23,4 +23,3 @@ void OpenHelp(TApplication& application, DesktopServices& desktop);
 // the help file, restores or activates it, sets FoundHelpWindow and stops
 // the enumeration. The parameter is the DesktopServices to read through.
 bool FindHelpNotepad(WindowHandle window, std::intptr_t parameter);
-

@@ -1,13 +1,13 @@
 #include "ui/Unit1.h"
 
 #include "Texts.h"
+#include "forms/BuiltForm.h"
 #include "forms/Exception.h"
+#include "forms/Msg.h"
 #include "report/Capture.h"
 #include "triggers/Triggers.h"
 #include "ui/CopyCommand.h"
 #include "ui/HelpKey.h"
-#include "forms/Msg.h"
-#include "forms/BuiltForm.h"
 
 namespace {
 

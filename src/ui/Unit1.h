@@ -3,13 +3,13 @@
 // and the timer and application events on which the triggers and the help
 // key run.
 
+#include "Texts.h"
 #include "forms/Application.h"
 #include "forms/BuiltForm.h"
 #include "forms/Components.h"
 #include "forms/MethodTable.h"
 #include "forms/Msg.h"
 #include "platform/DesktopServices.h"
-#include "Texts.h"
 
 class TFormVELTA {
 public:

@@ -13,8 +13,9 @@ using bench::Sample;
 // Samples every 360 captures (a quarter of a minute of velta.exe's ticks),
 // the first 3 of the warm-up; about nine sounds in ten captures. Memory is
 // committed in 64 KiB pieces, as a heap grows.
-std::vector<Sample> Series(std::size_t count, const std::function<double(double captures, std::size_t i)>& bytes,
-                           const std::function<double(std::size_t i)>& threads = [](std::size_t) { return 14.0; })
+std::vector<Sample> Series(
+    std::size_t count, const std::function<double(double captures, std::size_t i)>& bytes,
+    const std::function<double(std::size_t i)>& threads = [](std::size_t) { return 14.0; })
 {
     std::vector<Sample> samples;
     for (std::size_t i = 0; i < count; ++i) {
@@ -28,10 +29,7 @@ std::vector<Sample> Series(std::size_t count, const std::function<double(double 
 const double WarmUp = 1000;
 
 // The same pseudo-random number in [0, 1) for the same i.
-double Noise(std::size_t i)
-{
-    return static_cast<double>((i * 2654435761u + 12345u) % 1000u) / 1000;
-}
+double Noise(std::size_t i) { return static_cast<double>((i * 2654435761u + 12345u) % 1000u) / 1000; }
 
 struct TrendCase {
     const char* name;
@@ -55,9 +53,12 @@ TEST(SoakTrend, TellsALeakFromAStepAndFromNoise)
          Series(60, [&](double, std::size_t i) { return base + (Noise(i) < 0.3 ? 4194304 : 0) + Noise(i + 99) * 1e6; }),
          false},
         {"a leaked thread a capture",
-         Series(40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return 14.0 + 360 * i; }), true},
+         Series(
+             40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return 14.0 + 360 * i; }),
+         true},
         {"a sound thread caught in some samples",
-         Series(40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return 14.0 + (i % 4 == 1); }),
+         Series(
+             40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return 14.0 + (i % 4 == 1); }),
          false},
         {"too short to tell", Series(6, [&](double, std::size_t) { return base; }), true},
     };

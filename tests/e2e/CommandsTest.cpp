@@ -11,13 +11,16 @@ protected:
     // Switches the Print trigger on from the keyboard, leaving the focus on it.
     bool CheckBox2OnByKeyboard()
     {
-        if (!TabTo(velta->CheckBox2())) return false;
-        if (!velta->Checked(velta->CheckBox2())) Press("space");
+        if (!TabTo(velta->CheckBox2()))
+            return false;
+        if (!velta->Checked(velta->CheckBox2()))
+            Press("space");
         return WaitFor([&] { return velta->Checked(velta->CheckBox2()); });
     }
     testing::AssertionResult CheckBox2Cleared()
     {
-        if (WaitFor([&] { return !velta->Checked(velta->CheckBox2()); })) return testing::AssertionSuccess();
+        if (WaitFor([&] { return !velta->Checked(velta->CheckBox2()); }))
+            return testing::AssertionSuccess();
         return testing::AssertionFailure() << "CheckBox2 expected unchecked, is checked";
     }
 };

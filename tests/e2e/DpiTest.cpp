@@ -31,8 +31,8 @@ TEST_F(Dpi, At120TheFontIsMinus14AndTheFormScalesByItsTextHeight)
         HWND control;
         int left, top, width, height;
     } controls[] = {
-        {"CheckBox1", velta->CheckBox1(), 4, 4, 341, 17},   {"CheckBox2", velta->CheckBox2(), 4, 22, 341, 17},
-        {"Memo1", velta->Memo1(), 4, 44, 341, 65},          {"Button1", velta->Button1(), 192, 116, 73, 20},
+        {"CheckBox1", velta->CheckBox1(), 4, 4, 341, 17}, {"CheckBox2", velta->CheckBox2(), 4, 22, 341, 17},
+        {"Memo1", velta->Memo1(), 4, 44, 341, 65},        {"Button1", velta->Button1(), 192, 116, 73, 20},
         {"Button2", velta->Button2(), 272, 116, 73, 20},
     };
     for (const auto& control : controls) {

@@ -22,12 +22,11 @@ std::string ExpectedReport(const std::string& title, const std::string& classNam
     const std::string shownTitle = title.substr(0, 1017);
     const int border = ((w.right - w.left) - c.right) / 2;
     const int bottom = w.bottom - border;
-    return std::string(ExpectedTexts::LabelTitle) + "\t:" + shownTitle + "\r\n" +
-           ExpectedTexts::LabelClass + "\t:" + className + "\r\n" +
-           ExpectedTexts::LabelWindow + "\t:" +
-           RectText(w.left, w.top, w.right, w.bottom, w.right - w.left, w.bottom - w.top) + "\r\n" +
-           ExpectedTexts::LabelClient + "\t:" +
-           RectText(w.left + border, bottom - c.bottom, w.right - border, bottom, c.right, c.bottom) + "\r\n";
+    return std::string(ExpectedTexts::LabelTitle) + "\t:" + shownTitle + "\r\n" + ExpectedTexts::LabelClass +
+           "\t:" + className + "\r\n" + ExpectedTexts::LabelWindow +
+           "\t:" + RectText(w.left, w.top, w.right, w.bottom, w.right - w.left, w.bottom - w.top) + "\r\n" +
+           ExpectedTexts::LabelClient +
+           "\t:" + RectText(w.left + border, bottom - c.bottom, w.right - border, bottom, c.right, c.bottom) + "\r\n";
 }
 
 std::string ExpectedReport(HWND window)
@@ -134,7 +133,8 @@ DWORD VeltaProcess::Close()
 HWND VeltaProcess::Child(const char* caption) const
 {
     for (HWND child : ChildWindows(window_))
-        if (AnsweredText(child) == caption) return child;
+        if (AnsweredText(child) == caption)
+            return child;
     return nullptr;
 }
 
@@ -142,19 +142,18 @@ HWND VeltaProcess::Memo1() const
 {
     for (HWND child : ChildWindows(window_)) {
         const std::string name = ClassName(child);
-        if (lstrcmpiA(name.c_str(), "Edit") == 0 || lstrcmpiA(name.c_str(), "TMemo") == 0) return child;
+        if (lstrcmpiA(name.c_str(), "Edit") == 0 || lstrcmpiA(name.c_str(), "TMemo") == 0)
+            return child;
     }
     return nullptr;
 }
 
-bool VeltaProcess::Checked(HWND checkBox) const
-{
-    return Send(checkBox, BM_GETCHECK) == BST_CHECKED;
-}
+bool VeltaProcess::Checked(HWND checkBox) const { return Send(checkBox, BM_GETCHECK) == BST_CHECKED; }
 
 void VeltaProcess::SetChecked(HWND checkBox, bool checked)
 {
-    if (Checked(checkBox) != checked) Send(checkBox, BM_CLICK);
+    if (Checked(checkBox) != checked)
+        Send(checkBox, BM_CLICK);
     WaitFor([&] { return Checked(checkBox) == checked; });
 }
 
@@ -162,7 +161,8 @@ std::vector<HWND> VeltaProcess::DialogBoxes() const
 {
     std::vector<HWND> boxes;
     for (HWND w : TopLevelWindows())
-        if (ProcessOf(w) == process_.Id() && IsWindowVisible(w) && ClassName(w) == "#32770") boxes.push_back(w);
+        if (ProcessOf(w) == process_.Id() && IsWindowVisible(w) && ClassName(w) == "#32770")
+            boxes.push_back(w);
     return boxes;
 }
 
@@ -189,7 +189,8 @@ void ForgetPlays() { sound::ClearPlays(SoundDir()); }
 
 bool KeepsScreenshots()
 {
-    if (!TestingAsWindows()) return true;
+    if (!TestingAsWindows())
+        return true;
     SkipCheck("no screenshot is kept on Windows: the screen may show the person's own windows");
     return false;
 }

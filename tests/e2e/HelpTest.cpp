@@ -22,9 +22,9 @@ testing::AssertionResult IsHelpNotepadTitle(const std::string& title)
     }
     char messages[64] = "";
     GetEnvironmentVariableA("LC_MESSAGES", messages, sizeof messages);
-    const std::string expected =
-        std::string(messages).rfind("en", 0) == 0 ? EnglishNotepadTitle : JapaneseNotepadTitle;
-    if (title == expected) return testing::AssertionSuccess();
+    const std::string expected = std::string(messages).rfind("en", 0) == 0 ? EnglishNotepadTitle : JapaneseNotepadTitle;
+    if (title == expected)
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << "Notepad's title expected " << Printable(expected) << ", seen "
                                        << Printable(title);
 }

@@ -14,7 +14,8 @@ void LeaveMark()
 {
     char path[MAX_PATH + 8];
     const DWORD length = GetModuleFileNameA(self, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
+    if (length == 0 || length >= MAX_PATH)
+        return;
     lstrcpyA(path + length, ".loaded");
     CloseHandle(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
@@ -35,11 +36,12 @@ extern "C" __declspec(dllexport) BOOL WINAPI PlaySoundA(LPCSTR sound, HMODULE mo
     using PlaySoundFunction = BOOL(WINAPI*)(LPCSTR, HMODULE, DWORD);
     char path[MAX_PATH];
     const UINT length = GetSystemDirectoryA(path, MAX_PATH - 16);
-    if (length == 0 || length >= MAX_PATH - 16) return FALSE;
+    if (length == 0 || length >= MAX_PATH - 16)
+        return FALSE;
     lstrcpyA(path + length, "\\winmm.dll");
     const HMODULE winmm = LoadLibraryA(path);
-    if (!winmm || winmm == self) return FALSE;
-    const auto play =
-        reinterpret_cast<PlaySoundFunction>(reinterpret_cast<void*>(GetProcAddress(winmm, "PlaySoundA")));
+    if (!winmm || winmm == self)
+        return FALSE;
+    const auto play = reinterpret_cast<PlaySoundFunction>(reinterpret_cast<void*>(GetProcAddress(winmm, "PlaySoundA")));
     return play && play(sound, module, flags);
 }

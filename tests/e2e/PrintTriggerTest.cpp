@@ -40,9 +40,10 @@ class PrintTrigger : public Scenario {
 protected:
     testing::AssertionResult ClipboardBecomesEmpty()
     {
-        if (WaitFor([] { return clipboard::FormatCount() == 0; })) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "clipboard expected empty, holds " << clipboard::FormatCount()
-                                           << " format(s)";
+        if (WaitFor([] { return clipboard::FormatCount() == 0; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "clipboard expected empty, holds " << clipboard::FormatCount() << " format(s)";
     }
 };
 
@@ -118,7 +119,8 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     EXPECT_EQ(AnsweredText(box), "Velta");
     const std::string message = std::string(ExpectedTexts::ErrorClipboardOpen) + ".";  // the box adds the full stop
     bool messageShown = false;
-    for (HWND child : ChildWindows(box)) messageShown = messageShown || AnsweredText(child) == message;
+    for (HWND child : ChildWindows(box))
+        messageShown = messageShown || AnsweredText(child) == message;
     EXPECT_TRUE(messageShown) << "the box shows " << Printable(message);
     EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000))
         << "while the clipboard stays locked, exactly one box";

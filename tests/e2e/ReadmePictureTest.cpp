@@ -31,7 +31,8 @@ bool SettledScreenshot(const std::string& name, const RECT& area, const std::vec
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     std::string previous;
     return WaitFor([&] {
-        if (!Screenshot(name, area)) return false;
+        if (!Screenshot(name, area))
+            return false;
         const std::string picture = FileBytes(ScreenshotFile(name));
         const bool settled = !picture.empty() && picture == previous;
         previous = picture;
@@ -63,7 +64,8 @@ TEST_F(ReadmePicture, VeltaBesideANotepadItHasJustCaptured)
         HeldKey shift("shift");
         ASSERT_TRUE(MemoBecomes(ExpectedReport(notepadWindow)));
     }
-    if (!KeepsScreenshots()) return;
+    if (!KeepsScreenshots())
+        return;
     const RECT other = WindowRect(notepadWindow);
     const RECT area = {std::min(own.left, other.left) - Margin, std::min(own.top, other.top) - Margin,
                        std::max(own.right, other.right) + Margin, std::max(own.bottom, other.bottom) + Margin};

@@ -14,7 +14,8 @@ std::string DescribeOther(const std::string& play, const std::string& se0, const
     std::string text = " other(" + std::to_string(play.size()) + " bytes";
     for (const std::string* wave : {&se1, &se0}) {
         const size_t at = play.find(*wave);
-        if (at == std::string::npos) continue;
+        if (at == std::string::npos)
+            continue;
         const std::string after = play.substr(at + wave->size());
         text += std::string(wave == &se1 ? ", SE1" : ", SE0") + " at " + std::to_string(at) + ", then " +
                 std::to_string(after.size()) + " bytes" +
@@ -46,7 +47,8 @@ class FailureRecorder : public testing::EmptyTestEventListener {
 
     void OnTestPartResult(const testing::TestPartResult& result) override
     {
-        if (!result.failed() || recorded_) return;
+        if (!result.failed() || recorded_)
+            return;
         recorded_ = true;
         const HWND front = GetForegroundWindow();
         printf("at the failure: in front %s, focus %s, Shift %s\n", DescribeWindow(front).c_str(),
@@ -54,12 +56,12 @@ class FailureRecorder : public testing::EmptyTestEventListener {
                GetAsyncKeyState(VK_SHIFT) < 0 ? "down" : "up");
         // Who emptied or filled the clipboard last: its owner, and the
         // sequence number to compare with the scenario's own changes.
-        printf("the clipboard at the failure: owner %s, %d format(s), sequence number %lu (%lu after this "
-               "driver's last change; the driver is process %lu)\n",
-               DescribeWindow(GetClipboardOwner()).c_str(), CountClipboardFormats(),
-               static_cast<unsigned long>(GetClipboardSequenceNumber()),
-               static_cast<unsigned long>(clipboard::LastOwnChange()),
-               static_cast<unsigned long>(GetCurrentProcessId()));
+        printf(
+            "the clipboard at the failure: owner %s, %d format(s), sequence number %lu (%lu after this "
+            "driver's last change; the driver is process %lu)\n",
+            DescribeWindow(GetClipboardOwner()).c_str(), CountClipboardFormats(),
+            static_cast<unsigned long>(GetClipboardSequenceNumber()),
+            static_cast<unsigned long>(clipboard::LastOwnChange()), static_cast<unsigned long>(GetCurrentProcessId()));
         if (TestingAsWindows())
             printf("no screenshot of the desktop is kept in the Windows mode: it may show the person's own windows\n");
         else if (Screenshot(name_))
@@ -73,8 +75,7 @@ class FailureRecorder : public testing::EmptyTestEventListener {
     bool recorded_ = false;
 };
 
-const bool failureRecorderInstalled =
-    (testing::UnitTest::GetInstance()->listeners().Append(new FailureRecorder), true);
+const bool failureRecorderInstalled = (testing::UnitTest::GetInstance()->listeners().Append(new FailureRecorder), true);
 
 }  // namespace
 
@@ -107,7 +108,6 @@ bool Scenario::Launch(const std::string& exe)
     return inFront;
 }
 
-
 testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
 {
     const HWND form = velta->Window();
@@ -115,10 +115,12 @@ testing::AssertionResult Scenario::TabTo(HWND control, Direction direction)
     // KeyArrival never arrived, and is pressed again from the same place.
     for (int presses = 0; presses < 8 && FocusOf(form) != control; ++presses) {
         const HWND from = FocusOf(form);
-        if (!Press(direction == Backwards ? "shift+Tab" : "Tab")) return testing::AssertionFailure() << "no Tab sent";
+        if (!Press(direction == Backwards ? "shift+Tab" : "Tab"))
+            return testing::AssertionFailure() << "no Tab sent";
         WaitFor([&] { return FocusOf(form) != from; }, KeyArrival);
     }
-    if (FocusOf(form) == control) return testing::AssertionSuccess();
+    if (FocusOf(form) == control)
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the focus did not reach " << DescribeWindow(control) << " by Tab; it is on "
                                        << DescribeWindow(FocusOf(form));
 }
@@ -144,7 +146,8 @@ testing::AssertionResult Scenario::MemoFontIs(int fontHeight)
     const int labelWidth = position(4).x - position(0).x;  // "ﾀｲﾄﾙ", four half-width bytes
     const int expectedHeight = TextMetricsOf(fontHeight).tmHeight;
     const int expectedWidth = TextWidthOf(fontHeight, ExpectedTexts::LabelTitle);
-    if (lineHeight == expectedHeight && labelWidth == expectedWidth) return testing::AssertionSuccess();
+    if (lineHeight == expectedHeight && labelWidth == expectedWidth)
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << "memo font at " << fontHeight << " expected line height " << expectedHeight
                                        << " and label width " << expectedWidth << ", seen " << lineHeight << " and "
                                        << labelWidth;
@@ -162,8 +165,10 @@ testing::AssertionResult Scenario::MemoStays(const std::string& expected, int du
 
 bool Scenario::HearsSounds()
 {
-    if (!TestingAsWindows()) return true;
-    if (!soundSkipNoted_) SkipCheck(NeedsUnixSide("the sounds played, counted through the ALSA file device"));
+    if (!TestingAsWindows())
+        return true;
+    if (!soundSkipNoted_)
+        SkipCheck(NeedsUnixSide("the sounds played, counted through the ALSA file device"));
     soundSkipNoted_ = true;
     return false;
 }
@@ -179,13 +184,14 @@ testing::AssertionResult Scenario::PlaysBecome(const std::vector<std::string>& e
 }
 
 testing::AssertionResult Scenario::ClipboardTextBecomes(const std::string& expected, DWORD sequenceBefore,
-                                                         int timeoutMs)
+                                                        int timeoutMs)
 {
     if (!WaitFor([&] { return GetClipboardSequenceNumber() != sequenceBefore; }, timeoutMs))
-        return testing::AssertionFailure() << "the clipboard did not change; error boxes open: "
-                                           << velta->DialogBoxes().size();
+        return testing::AssertionFailure()
+               << "the clipboard did not change; error boxes open: " << velta->DialogBoxes().size();
     const std::string seen = clipboard::Text();
-    if (seen == expected) return testing::AssertionSuccess();
+    if (seen == expected)
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << "clipboard text expected:\n"
                                        << Printable(expected) << "\nclipboard text seen:\n"
                                        << Printable(seen);

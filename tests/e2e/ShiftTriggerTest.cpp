@@ -45,7 +45,8 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     const std::string moved = ExpectedReport(target.Handle());
     ASSERT_NE(moved, first);
     EXPECT_TRUE(MemoBecomes(moved));
-    if (!HearsSounds()) return;
+    if (!HearsSounds())
+        return;
     // One tick for the move; a second one when the move fell between the
     // report's two reads of the window rectangle, which then showed a report
     // half old, half new for one poll.
@@ -53,21 +54,24 @@ TEST_F(ShiftTrigger, FollowsTheWindowInFrontAndTicksOncePerChange)
     EXPECT_TRUE(WaitFor([&] {
         plays = Plays();
         return sound::ArePlaysOf(plays, {se0, se1, se1}) || sound::ArePlaysOf(plays, {se0, se1, se1, se1});
-    })) << plays.size() << " plays";
+    })) << plays.size()
+        << " plays";
     EXPECT_TRUE(HoldsFor([&] { return Plays().size() == plays.size(); }, 600)) << "then silence";
 }
 
 std::string LongTitle(size_t length)
 {
     std::string title;
-    while (title.size() < length) title += "<" + std::to_string(title.size()) + ">";
+    while (title.size() < length)
+        title += "<" + std::to_string(title.size()) + ">";
     return title.substr(0, length);
 }
 
 std::string Repeated(const std::string& text, int count)
 {
     std::string repeated;
-    for (int i = 0; i < count; ++i) repeated += text;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
     return repeated;
 }
 
@@ -93,8 +97,7 @@ TEST_F(ShiftTrigger, TitlesComeOutAsBytesAndAreCutAtTheLineLimit)
     };
     if (!HasCodePage932()) {
         SkipCheck(NeedsCodePage932("a title in Japanese"));
-        cases.erase(std::remove_if(cases.begin(), cases.end(), [](const Case& c) { return c.japanese; }),
-                    cases.end());
+        cases.erase(std::remove_if(cases.begin(), cases.end(), [](const Case& c) { return c.japanese; }), cases.end());
     }
     // All targets stay open: each comes in front in turn.
     std::vector<std::unique_ptr<TargetWindow>> targets;

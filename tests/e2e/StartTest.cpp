@@ -47,10 +47,8 @@ TEST_F(Start, OpensAtSixteenSixteenWithItsDesignedLayout)
     EXPECT_NE(GetWindow(form, GW_OWNER), nullptr) << "the form is owned by the application window";
 
     const Placement placements[] = {
-        {"CheckBox1", &VeltaProcess::CheckBox1, 4, 4, 341, 17},
-        {"CheckBox2", &VeltaProcess::CheckBox2, 4, 22, 341, 17},
-        {"Memo1", &VeltaProcess::Memo1, 4, 44, 341, 65},
-        {"Button1", &VeltaProcess::Button1, 192, 116, 73, 20},
+        {"CheckBox1", &VeltaProcess::CheckBox1, 4, 4, 341, 17}, {"CheckBox2", &VeltaProcess::CheckBox2, 4, 22, 341, 17},
+        {"Memo1", &VeltaProcess::Memo1, 4, 44, 341, 65},        {"Button1", &VeltaProcess::Button1, 192, 116, 73, 20},
         {"Button2", &VeltaProcess::Button2, 272, 116, 73, 20},
     };
     for (const Placement& p : placements) {

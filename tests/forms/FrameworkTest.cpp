@@ -3,10 +3,10 @@
 // handler names to a form's methods.
 #include "forms/Exception.h"
 #include "forms/ExceptionBoxText.h"
-#include "forms/Scaling.h"
 #include "forms/MethodTable.h"
 #include "forms/Msg.h"
 #include "forms/ResourceObject.h"
+#include "forms/Scaling.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeDesktop.h"
 #include "support/ThrownErrors.h"
@@ -64,15 +64,14 @@ TEST(ScaleRoundedTest, RoundsToTheNearestWithHalvesAwayFromZero)
         int value, numerator, denominator, expected;
     };
     const Case cases[] = {
-        {-11, 120, 96, -14},  // -13.75
-        {-11, 144, 96, -17},  // -16.5
-        {-11, 108, 96, -12},  // -12.375
-        {-11, 96, 96, -11},
-        {349, 15, 11, 476},   // 475.9
-        {141, 15, 11, 192},   // 192.3
-        {17, 15, 11, 23},     // 23.2
-        {22, 1, 4, 6},        // 5.5
-        {-22, 1, 4, -6},      // -5.5
+        {-11, 120, 96, -14},                      // -13.75
+        {-11, 144, 96, -17},                      // -16.5
+        {-11, 108, 96, -12},                      // -12.375
+        {-11, 96, 96, -11},  {349, 15, 11, 476},  // 475.9
+        {141, 15, 11, 192},                       // 192.3
+        {17, 15, 11, 23},                         // 23.2
+        {22, 1, 4, 6},                            // 5.5
+        {-22, 1, 4, -6},                          // -5.5
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScaleRounded(c.value, c.numerator, c.denominator), c.expected)
@@ -88,11 +87,7 @@ TEST(ScaleRoundedTest, UnusableScaleIsTheFormResourceError)
         int value, numerator, denominator;
     };
     const Case cases[] = {
-        {-11, 96, 0},
-        {349, 15, 0},
-        {-11, 96, -96},
-        {2000000000, 15, 11},
-        {-2000000000, 15, 11},
+        {-11, 96, 0}, {349, 15, 0}, {-11, 96, -96}, {2000000000, 15, 11}, {-2000000000, 15, 11},
     };
     for (const auto& c : cases) {
         try {
@@ -134,9 +129,9 @@ TEST(FormResourceTest, ReadsObjectsAndTheirPropertiesInOrder)
 TEST(FormResourceTest, MalformedTextIsTheFrameworksResourceError)
 {
     const char* const texts[] = {
-        "Left = 1\n",                              // a property before any object
-        "object Form1 TForm1\n",                   // no colon
-        "object Form1: TForm1\n    Left 1\n",      // no equals sign
+        "Left = 1\n",                          // a property before any object
+        "object Form1 TForm1\n",               // no colon
+        "object Form1: TForm1\n    Left 1\n",  // no equals sign
     };
     for (const char* text : texts) {
         try {

@@ -116,9 +116,10 @@ void SayWhatTheClipboardLoses()
     std::wstring names;
     for (const std::wstring& name : saved.Lost())
         names += (names.empty() ? L"" : L", ") + name;
-    std::printf("run-tests: of what is on the clipboard, these formats cannot be kept and will be gone after the "
-                "run: %ls.\n",
-                names.c_str());
+    std::printf(
+        "run-tests: of what is on the clipboard, these formats cannot be kept and will be gone after the "
+        "run: %ls.\n",
+        names.c_str());
 }
 
 // run-tests.cmd --suites in this console, from the kit's folder; its exit code.
@@ -135,8 +136,7 @@ int RunSuites(const std::wstring& folder)
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(cmd.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &process))
+    if (!CreateProcessW(cmd.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &process))
         return SuitesNotStarted;
     CloseHandle(process.hThread);
     WaitForSingleObject(process.hProcess, INFINITE);
@@ -151,24 +151,28 @@ int Run()
     // Held until this process ends, however it ends.
     CreateMutexW(nullptr, TRUE, L"VeltaTestKitRun");
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        std::printf("run-tests: the kit is already running in another window: let that run end, then start it "
-                    "again. Nothing was run or changed.\n");
+        std::printf(
+            "run-tests: the kit is already running in another window: let that run end, then start it "
+            "again. Nothing was run or changed.\n");
         return AnotherRunGoing;
     }
     if (VeltaRunning() || VeltaNotepadOpen()) {
-        std::printf("run-tests: close Velta, and Notepad where it shows velta.txt, then start the kit again. "
-                    "Nothing was run or changed.\n");
+        std::printf(
+            "run-tests: close Velta, and Notepad where it shows velta.txt, then start the kit again. "
+            "Nothing was run or changed.\n");
         return VeltaOpen;
     }
     const std::wstring folder = KitFolder();
     if (folder.empty() || !CanWrite(folder)) {
-        std::printf("run-tests: the tests cannot write in this folder: unzip the kit into a folder of your own, "
-                    "such as C:\\velta-tests, and run it there.\n");
+        std::printf(
+            "run-tests: the tests cannot write in this folder: unzip the kit into a folder of your own, "
+            "such as C:\\velta-tests, and run it there.\n");
         return FolderNotWritable;
     }
     if (!saved.Save())
-        std::printf("run-tests: the clipboard is held by another program, so it cannot be put back after the "
-                    "run.\n");
+        std::printf(
+            "run-tests: the clipboard is held by another program, so it cannot be put back after the "
+            "run.\n");
     SayWhatTheClipboardLoses();
     std::fflush(stdout);
     const int code = RunSuites(folder);

@@ -106,9 +106,8 @@ void SavedClipboard::Keep(UINT id, HANDLE data, const std::vector<UINT>& present
     if (id == CF_ENHMETAFILE && data) {
         const auto metafile = static_cast<HENHMETAFILE>(data);
         format.bytes.resize(GetEnhMetaFileBits(metafile, 0, nullptr));
-        if (!format.bytes.empty() &&
-            GetEnhMetaFileBits(metafile, static_cast<UINT>(format.bytes.size()), format.bytes.data()) ==
-                format.bytes.size()) {
+        if (!format.bytes.empty() && GetEnhMetaFileBits(metafile, static_cast<UINT>(format.bytes.size()),
+                                                        format.bytes.data()) == format.bytes.size()) {
             kept_.push_back(std::move(format));
             return;
         }

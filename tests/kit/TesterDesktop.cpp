@@ -46,8 +46,8 @@ int PutClipboard(const std::string& text)
     if (!OpenClipboardPatiently(owner))
         return 1;
     EmptyClipboard();
-    const bool put = SetClipboardData(CF_TEXT, Block(text)) &&
-                     SetClipboardData(RegisterClipboardFormatA(TesterFormat), Block(text));
+    const bool put =
+        SetClipboardData(CF_TEXT, Block(text)) && SetClipboardData(RegisterClipboardFormatA(TesterFormat), Block(text));
     CloseClipboard();
     DestroyWindow(owner);
     return put ? 0 : 1;
@@ -201,8 +201,8 @@ int Chat(unsigned seconds, const char* keys)
     chatClass.hInstance = GetModuleHandleA(nullptr);
     chatClass.lpszClassName = "TesterChat";
     RegisterClassA(&chatClass);
-    const HWND chat = CreateWindowExA(0, "TesterChat", "Chat - new message from Hanako", WS_OVERLAPPEDWINDOW,
-                                      600, 400, 300, 200, nullptr, nullptr, chatClass.hInstance, nullptr);
+    const HWND chat = CreateWindowExA(0, "TesterChat", "Chat - new message from Hanako", WS_OVERLAPPEDWINDOW, 600, 400,
+                                      300, 200, nullptr, nullptr, chatClass.hInstance, nullptr);
     ShowWindow(chat, SW_SHOWNOACTIVATE);
     SetTimer(chat, 1, seconds * 1000, nullptr);
     HWND previous = nullptr;

@@ -22,14 +22,17 @@ TEST(AnsiPosTest, FindsWholeCharactersOnly)
         {"", "velta", 0},
         {"velta", "", 0},
         {"velta.txt", "velta", 0},
-        {"\\", Hyou, 0},                        // the backslash is half of a character
-        {"\\", Hyou + "\\", 3},                 // the next one is a backslash of its own
+        {"\\", Hyou, 0},         // the backslash is half of a character
+        {"\\", Hyou + "\\", 3},  // the next one is a backslash of its own
         {"\\", "a" + Hyou + "b\\", 5},
-        {"\x5C\x95", Hyou + Hyou, 0},           // straddles two characters
+        {"\x5C\x95", Hyou + Hyou, 0},  // straddles two characters
         {Hyou, "C:\\" + Hyou, 4},
-        {"\x95\x95", "\x81\x95\x95", 0},          // only on a second byte
+        {"\x95\x95", "\x81\x95\x95", 0},  // only on a second byte
         {"\x95\x95", "a\x95\x95\x95\x95", 2},
-        {"\x95\x95", "\x95\x95\x95" "a", 1},
+        {"\x95\x95",
+         "\x95\x95\x95"
+         "a",
+         1},
     };
     FakeDesktop desktop;
     for (const auto& row : rows)

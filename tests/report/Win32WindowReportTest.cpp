@@ -7,8 +7,8 @@
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/TestPlatform.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -38,8 +38,8 @@ std::string ExpectedClientText(HWND window)
     const int border = ((w.right - w.left) - c.right) / 2;
     const int bottom = w.bottom - border;
     char text[1024];
-    wsprintfA(text, "(%d,%d)-(%d,%d) %dx%d", w.left + border, bottom - c.bottom, w.right - border, bottom,
-              c.right, c.bottom);
+    wsprintfA(text, "(%d,%d)-(%d,%d) %dx%d", w.left + border, bottom - c.bottom, w.right - border, bottom, c.right,
+              c.bottom);
     return text;
 }
 
@@ -132,7 +132,10 @@ TEST(Win32WindowReport, TitlesAndClassNamesStayOnTheirLines)
 TEST(Win32WindowReport, RectangleTextMatchesWsprintf)
 {
     const RECT rects[] = {
-        {100, 50, 740, 530}, {-4, -4, 804, 604}, {0, 0, 0, 0}, {-32000, -32000, -31840, -31973},
+        {100, 50, 740, 530},
+        {-4, -4, 804, 604},
+        {0, 0, 0, 0},
+        {-32000, -32000, -31840, -31973},
         {2147483647, -2147483647 - 1, 0, 0},
     };
     struct FixedRect : Win32DesktopServices {

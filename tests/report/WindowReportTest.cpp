@@ -41,27 +41,38 @@ TEST_F(WindowReportTest, FormatsEachKindOfWindow)
 {
     const std::string longTitle(2000, 'x');
     const ReportCase cases[] = {
-        {"worked example", {"Editor", "Notepad", {100, 50, 740, 530}, {0, 0, 624, 442}},
+        {"worked example",
+         {"Editor", "Notepad", {100, 50, 740, 530}, {0, 0, 624, 442}},
          Report("Editor", "Notepad", "(100,50)-(740,530) 640x480", "(108,80)-(732,522) 624x442")},
-        {"maximised at negative coordinates", {"Max", "C", {-4, -4, 804, 604}, {0, 0, 800, 570}},
+        {"maximised at negative coordinates",
+         {"Max", "C", {-4, -4, 804, 604}, {0, 0, 800, 570}},
          Report("Max", "C", "(-4,-4)-(804,604) 808x608", "(0,30)-(800,600) 800x570")},
-        {"frameless", {"Bare", "C", {10, 20, 110, 220}, {0, 0, 100, 200}},
+        {"frameless",
+         {"Bare", "C", {10, 20, 110, 220}, {0, 0, 100, 200}},
          Report("Bare", "C", "(10,20)-(110,220) 100x200", "(10,20)-(110,220) 100x200")},
-        {"odd horizontal difference", {"Odd", "C", {0, 0, 641, 400}, {0, 0, 624, 370}},
+        {"odd horizontal difference",
+         {"Odd", "C", {0, 0, 641, 400}, {0, 0, 624, 370}},
          Report("Odd", "C", "(0,0)-(641,400) 641x400", "(8,22)-(633,392) 624x370")},
-        {"client wider than window", {"Wide", "C", {0, 0, 100, 100}, {0, 0, 103, 90}},
+        {"client wider than window",
+         {"Wide", "C", {0, 0, 100, 100}, {0, 0, 103, 90}},
          Report("Wide", "C", "(0,0)-(100,100) 100x100", "(-1,11)-(101,101) 103x90")},
-        {"empty title", {"", "C", {0, 0, 10, 10}, {0, 0, 10, 10}},
+        {"empty title",
+         {"", "C", {0, 0, 10, 10}, {0, 0, 10, 10}},
          Report("", "C", "(0,0)-(10,10) 10x10", "(0,0)-(10,10) 10x10")},
-        {"percent in title", {"100% %s %d", "C", {0, 0, 10, 10}, {0, 0, 10, 10}},
+        {"percent in title",
+         {"100% %s %d", "C", {0, 0, 10, 10}, {0, 0, 10, 10}},
          Report("100% %s %d", "C", "(0,0)-(10,10) 10x10", "(0,0)-(10,10) 10x10")},
-        {"code page 932 title", {"\x83\x81\x83\x82\x92\xA0", "\x82\xA0", {0, 0, 10, 10}, {0, 0, 10, 10}},
+        {"code page 932 title",
+         {"\x83\x81\x83\x82\x92\xA0", "\x82\xA0", {0, 0, 10, 10}, {0, 0, 10, 10}},
          Report("\x83\x81\x83\x82\x92\xA0", "\x82\xA0", "(0,0)-(10,10) 10x10", "(0,0)-(10,10) 10x10")},
-        {"title of 1017 bytes", {std::string(1017, 'a'), "C", {0, 0, 1, 1}, {0, 0, 1, 1}},
+        {"title of 1017 bytes",
+         {std::string(1017, 'a'), "C", {0, 0, 1, 1}, {0, 0, 1, 1}},
          Report(std::string(1017, 'a'), "C", "(0,0)-(1,1) 1x1", "(0,0)-(1,1) 1x1")},
-        {"title of 1018 bytes", {std::string(1018, 'a'), "C", {0, 0, 1, 1}, {0, 0, 1, 1}},
+        {"title of 1018 bytes",
+         {std::string(1018, 'a'), "C", {0, 0, 1, 1}, {0, 0, 1, 1}},
          Report(std::string(1017, 'a'), "C", "(0,0)-(1,1) 1x1", "(0,0)-(1,1) 1x1")},
-        {"title of 2000 bytes", {longTitle, "C", {0, 0, 1, 1}, {0, 0, 1, 1}},
+        {"title of 2000 bytes",
+         {longTitle, "C", {0, 0, 1, 1}, {0, 0, 1, 1}},
          Report(std::string(1017, 'x'), "C", "(0,0)-(1,1) 1x1", "(0,0)-(1,1) 1x1")},
     };
     for (const auto& c : cases) {
@@ -79,12 +90,11 @@ TEST_F(WindowReportTest, LineBreaksInTitleAndClassNameShowAsSpaces)
         std::string title, className;
         std::string shownTitle, shownClass;
     } cases[] = {
-        {"forged class line", "Innocent\r\n" + Class + "Forged\r\n", "C",
-         "Innocent  " + Class + "Forged  ", "C"},
+        {"forged class line", "Innocent\r\n" + Class + "Forged\r\n", "C", "Innocent  " + Class + "Forged  ", "C"},
         {"lone CR and LF", "a\rb\nc", "C\r", "a b c", "C "},
         {"line break in the class name", "T", "Velta\nClass", "T", "Velta Class"},
-        {"TAB and double-byte characters kept", "\t\x83\x81\r\n\x92\xA0", "\x82\xA0\n",
-         "\t\x83\x81  \x92\xA0", "\x82\xA0 "},
+        {"TAB and double-byte characters kept", "\t\x83\x81\r\n\x92\xA0", "\x82\xA0\n", "\t\x83\x81  \x92\xA0",
+         "\x82\xA0 "},
     };
     for (const auto& c : cases) {
         desktop.windows.clear();
@@ -104,8 +114,8 @@ TEST_F(WindowReportTest, LongTitleIsCutOnAWholeCharacter)
             text += character;
         return text;
     };
-    const std::string a = "\x82\xA0";             // あ
-    const std::string smallA = "\x82\x9F";        // ぁ: its trail byte has a lead byte's value
+    const std::string a = "\x82\xA0";       // あ
+    const std::string smallA = "\x82\x9F";  // ぁ: its trail byte has a lead byte's value
     const struct {
         const char* name;
         std::string title, shown;
@@ -120,8 +130,8 @@ TEST_F(WindowReportTest, LongTitleIsCutOnAWholeCharacter)
         const WindowHandle w = desktop.AddWindow({c.title, "C", {0, 0, 1, 1}, {0, 0, 1, 1}});
         const std::string report = ReportOf(w);
         const std::string expected = Report(c.shown, "C", "(0,0)-(1,1) 1x1", "(0,0)-(1,1) 1x1");
-        EXPECT_TRUE(report == expected) << c.name << ": a title line of " << report.find("\r\n")
-                                        << " bytes, expected " << expected.find("\r\n");
+        EXPECT_TRUE(report == expected) << c.name << ": a title line of " << report.find("\r\n") << " bytes, expected "
+                                        << expected.find("\r\n");
     }
 }
 
@@ -136,8 +146,8 @@ TEST_F(WindowReportTest, ExtremeCoordinatesWrapInsteadOfOverflowing)
 TEST_F(WindowReportTest, InvalidHandleGivesFourBareLabels)
 {
     desktop.AddWindow({"Other", "C", {0, 0, 1, 1}, {0, 0, 1, 1}});
-    EXPECT_EQ(ReportOf(reinterpret_cast<WindowHandle>(0xDEAD)), Title + "\r\n" + Class + "\r\n" + Window +
-                                                                    "\r\n" + Client + "\r\n");
+    EXPECT_EQ(ReportOf(reinterpret_cast<WindowHandle>(0xDEAD)),
+              Title + "\r\n" + Class + "\r\n" + Window + "\r\n" + Client + "\r\n");
 }
 
 TEST_F(WindowReportTest, EachFailedReadLeavesOnlyItsOwnLineBare)

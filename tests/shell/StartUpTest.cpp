@@ -2,16 +2,15 @@
 // application's start-up and run.
 #include "shell/StartUp.h"
 
+#include "forms/BuiltForm.h"
+#include "forms/Clipboard.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeComponents.h"
 #include "support/FakeDesktop.h"
 #include "support/ThrownErrors.h"
 #include "ui/Unit1.h"
-#include "forms/BuiltForm.h"
-#include "forms/Clipboard.h"
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -129,8 +128,8 @@ struct HandOverCase {
     bool runningWindow;
     bool hasOwner;
     bool ownerIconic;
-    bool expectRestore;      // SC_RESTORE posted to the owner
-    bool expectForeground;   // SetForegroundWindow on the running window
+    bool expectRestore;     // SC_RESTORE posted to the owner
+    bool expectForeground;  // SetForegroundWindow on the running window
 };
 
 TEST_F(StartUpTest, SecondStartHandsOverToTheRunningCopyAndEndsWithOne)

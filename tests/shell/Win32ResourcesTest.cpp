@@ -4,8 +4,8 @@
 #include "support/win32/ImportTable.h"
 #include "support/win32/TestPlatform.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,10 +37,7 @@ std::uint32_t Little(const Bytes& b, size_t at, int size)
     return value;
 }
 
-std::string Tag(const Bytes& b, size_t at)
-{
-    return std::string(reinterpret_cast<const char*>(&b.at(at)), 4);
-}
+std::string Tag(const Bytes& b, size_t at) { return std::string(reinterpret_cast<const char*>(&b.at(at)), 4); }
 
 BOOL CALLBACK CollectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param)
 {
@@ -57,10 +54,7 @@ BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param)
 
 class ProgramResources : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        module = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    }
+    static void SetUpTestSuite() { module = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE); }
     static void TearDownTestSuite() { FreeLibrary(module); }
 
     void SetUp() override { ASSERT_NE(module, nullptr) << "cannot load " << ProgramPath(); }
@@ -141,10 +135,7 @@ int PeakDeviation(const Bytes& samples, size_t from, size_t to)
     return peak;
 }
 
-size_t Frame(double ms)
-{
-    return static_cast<size_t>(ms * SampleRate / 1000.0 + 0.5);
-}
+size_t Frame(double ms) { return static_cast<size_t>(ms * SampleRate / 1000.0 + 0.5); }
 
 TEST_F(ProgramResources, WavesAreJapaneseRiffFilesOfTheirSizes)
 {
@@ -261,10 +252,7 @@ struct VersionBlock {
     std::vector<VersionBlock> children;
 };
 
-size_t Aligned(size_t at)
-{
-    return (at + 3) & ~size_t{3};
-}
+size_t Aligned(size_t at) { return (at + 3) & ~size_t{3}; }
 
 VersionBlock ParseBlock(const Bytes& data, size_t at, size_t end)
 {
@@ -336,8 +324,8 @@ TEST_F(ProgramResources, VersionBlockHoldsItsFixedPartTranslationAndEightStrings
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 
     WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     ASSERT_EQ(length, 4u);
     EXPECT_EQ(translation[0], 0x0411);
     EXPECT_EQ(translation[1], 0x04B0);
@@ -376,10 +364,7 @@ TEST_F(ProgramResources, VersionBlockOrderAndTerminatedValues)
     }
 }
 
-TEST_F(ProgramResources, NoManifest)
-{
-    EXPECT_EQ(Names(RT_MANIFEST), std::vector<std::string>{});
-}
+TEST_F(ProgramResources, NoManifest) { EXPECT_EQ(Names(RT_MANIFEST), std::vector<std::string>{}); }
 
 std::vector<char> ProgramFile()
 {

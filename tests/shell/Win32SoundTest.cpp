@@ -9,8 +9,8 @@
 #include "support/win32/TestPlatform.h"
 #include "support/win32/Wait.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -151,7 +151,8 @@ TEST_F(Win32Sound, WinmmBesideTheProgramIsNeverLoaded)
     const std::string mark = planted + ".loaded";
     DeleteFileA(mark.c_str());
     Win32DesktopServices().PlaySoundA(ExpectedTexts::SoundStart);
-    EXPECT_EQ(GetFileAttributesA(mark.c_str()), INVALID_FILE_ATTRIBUTES) << "the winmm.dll beside the program was loaded";
+    EXPECT_EQ(GetFileAttributesA(mark.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the winmm.dll beside the program was loaded";
 }
 
 }  // namespace

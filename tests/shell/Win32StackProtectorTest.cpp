@@ -1,8 +1,8 @@
 // The stack protector of velta.exe: its guard is seeded at start, and a
 // function whose local array was overrun ends the process at once with the
 // system's code for an overrun stack buffer, before it can return.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include "support/win32/RefusedWindows.h"
 #include "support/win32/Wait.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>

@@ -6,10 +6,10 @@
 namespace ExpectedTexts {
 
 // Report labels.
-constexpr char LabelTitle[] = "\xc0\xb2\xc4\xd9";               // ﾀｲﾄﾙ
-constexpr char LabelClass[] = "\xb8\xd7\xbd\x96\xbc";           // ｸﾗｽ名
-constexpr char LabelWindow[] = "\xb3\xa8\xdd\xc4\xde\xb3";      // ｳｨﾝﾄﾞｳ
-constexpr char LabelClient[] = "\xb8\xd7\xb2\xb1\xdd\xc4";      // ｸﾗｲｱﾝﾄ
+constexpr char LabelTitle[] = "\xc0\xb2\xc4\xd9";           // ﾀｲﾄﾙ
+constexpr char LabelClass[] = "\xb8\xd7\xbd\x96\xbc";       // ｸﾗｽ名
+constexpr char LabelWindow[] = "\xb3\xa8\xdd\xc4\xde\xb3";  // ｳｨﾝﾄﾞｳ
+constexpr char LabelClient[] = "\xb8\xd7\xb2\xb1\xdd\xc4";  // ｸﾗｲｱﾝﾄ
 
 // The check boxes' captions.
 // [Shift]キー押下でフォアグランドウィンドウの情報を取得

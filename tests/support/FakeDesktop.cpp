@@ -14,10 +14,7 @@ bool FakeDesktop::Enter(Call call)
     return failing.count(call) == 0;
 }
 
-int FakeDesktop::CallCount(Call call) const
-{
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
+int FakeDesktop::CallCount(Call call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
 WindowHandle FakeDesktop::AddWindow(const FakeWindow& window)
 {
@@ -39,9 +36,9 @@ FakeWindow& FakeDesktop::Window(WindowHandle handle) { return *Find(handle); }
 
 void FakeDesktop::RemoveWindow(WindowHandle handle)
 {
-    windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                 [handle](const auto& entry) { return entry.first == handle; }),
-                  windows.end());
+    windows.erase(
+        std::remove_if(windows.begin(), windows.end(), [handle](const auto& entry) { return entry.first == handle; }),
+        windows.end());
 }
 
 // As the system does: at most size - 1 bytes and a NUL.
@@ -55,10 +52,7 @@ int FakeDesktop::CopyText(const std::string& text, char* buffer, int size)
     return length;
 }
 
-WindowHandle FakeDesktop::GetForegroundWindow()
-{
-    return Enter(Call::GetForegroundWindow) ? foreground : nullptr;
-}
+WindowHandle FakeDesktop::GetForegroundWindow() { return Enter(Call::GetForegroundWindow) ? foreground : nullptr; }
 
 int FakeDesktop::GetWindowTextA(WindowHandle window, char* buffer, int size)
 {
@@ -125,8 +119,7 @@ void FakeDesktop::EnumWindows(WindowVisitor visitor, std::intptr_t parameter)
             return;
 }
 
-bool FakeDesktop::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam)
+bool FakeDesktop::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     FakeWindow* w = Enter(Call::PostMessageA) ? Find(window) : nullptr;
     if (!w)
@@ -296,15 +289,9 @@ AnsiString FakeDesktop::AnsiLowerCase(const AnsiString& text)
     return lower;
 }
 
-bool FakeDesktop::FileExists(const AnsiString& path)
-{
-    return Enter(Call::FileExists) && files.count(path) != 0;
-}
+bool FakeDesktop::FileExists(const AnsiString& path) { return Enter(Call::FileExists) && files.count(path) != 0; }
 
-AnsiString FakeDesktop::SystemFolder()
-{
-    return Enter(Call::GetSystemDirectoryA) ? systemDirectory : AnsiString();
-}
+AnsiString FakeDesktop::SystemFolder() { return Enter(Call::GetSystemDirectoryA) ? systemDirectory : AnsiString(); }
 
 void FakeDesktop::StartProgram(const AnsiString& programPath, const AnsiString& commandLine)
 {

@@ -12,12 +12,37 @@
 #include <vector>
 
 enum class Call {
-    GetForegroundWindow, GetWindowTextA, GetClassNameA, GetWindowRect, GetClientRect,
-    FindWindowA, GetWindow, IsIconic, EnumWindows, PostMessageA, SetForegroundWindow,
-    GetAsyncKeyState, GetKeyState, CreateMutexA, GetLastError, ReleaseMutex,
-    IsClipboardFormatAvailable, OpenClipboard, EmptyClipboard, SetClipboardData, CloseClipboard,
-    CopyToGlobalMemory, GlobalFree, GetTickCount, Pause, PlaySoundA,
-    IsDBCSLeadByte, AnsiLowerCase, FileExists, GetSystemDirectoryA, StartProgram,
+    GetForegroundWindow,
+    GetWindowTextA,
+    GetClassNameA,
+    GetWindowRect,
+    GetClientRect,
+    FindWindowA,
+    GetWindow,
+    IsIconic,
+    EnumWindows,
+    PostMessageA,
+    SetForegroundWindow,
+    GetAsyncKeyState,
+    GetKeyState,
+    CreateMutexA,
+    GetLastError,
+    ReleaseMutex,
+    IsClipboardFormatAvailable,
+    OpenClipboard,
+    EmptyClipboard,
+    SetClipboardData,
+    CloseClipboard,
+    CopyToGlobalMemory,
+    GlobalFree,
+    GetTickCount,
+    Pause,
+    PlaySoundA,
+    IsDBCSLeadByte,
+    AnsiLowerCase,
+    FileExists,
+    GetSystemDirectoryA,
+    StartProgram,
 };
 
 struct FakeWindow {
@@ -89,8 +114,7 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
-    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                      std::intptr_t lParam) override;
+    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;
     short GetKeyState(int key) override;

@@ -100,7 +100,7 @@ TEST(Triggers, BothTriggersCaptureTwiceShiftFirstAndTheSecondIsSilent)
     std::vector<std::string> shown;
     f.window.Memo().onShown = [&] {
         shown.push_back(f.application.clipboard.HasFormat(win::FormatBitmap) ? "report, bitmap on clipboard"
-                                                                              : "report, clipboard empty");
+                                                                             : "report, clipboard empty");
     };
     f.Tick();
     EXPECT_EQ(shown, (std::vector<std::string>{"report, bitmap on clipboard", "report, bitmap on clipboard"}));
@@ -211,7 +211,8 @@ TEST(Triggers, AnyOtherErrorInAPollIsShownOnceAndPollingGoesOn)
         f.application.whileErrorShown = [&] { f.Tick(); };
         f.Tick();
         EXPECT_EQ(f.application.shownErrors, std::vector<std::string>{r.shown}) << r.name;
-        EXPECT_EQ(f.desktop.CallCount(Call::GetAsyncKeyState), 1) << r.name << ": the event during the box did not poll";
+        EXPECT_EQ(f.desktop.CallCount(Call::GetAsyncKeyState), 1)
+            << r.name << ": the event during the box did not poll";
         EXPECT_EQ(f.form.Timer1->Tag, 0) << r.name;
         f.Tick();
         EXPECT_EQ(f.Captures(), 1) << r.name << ": the next event polls and captures";

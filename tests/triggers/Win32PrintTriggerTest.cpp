@@ -11,8 +11,8 @@
 #include "support/win32/Wait.h"
 #include "ui/Unit1.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -11,7 +11,8 @@ struct CommandsFixture : FormFixture {
     // Captures a real-looking window so that the memo holds a full report.
     void CaptureWindow()
     {
-        desktop.foreground = desktop.AddWindow({"Untitled - Editor", "EditorFrame", {10, 20, 410, 320}, {0, 0, 392, 274}});
+        desktop.foreground =
+            desktop.AddWindow({"Untitled - Editor", "EditorFrame", {10, 20, 410, 320}, {0, 0, 392, 274}});
         CaptureForegroundInto(window.Memo(), desktop);
     }
     FakeCheckBox& ShiftTrigger() { return window.CheckBox("CheckBox1"); }

@@ -60,10 +60,9 @@ TEST(MainFormResourceTest, ComponentsAndHandlersMatchTheFormClass)
     std::vector<std::string> components;
     for (const auto& object : objects)
         components.push_back(object.name + ": " + object.className);
-    EXPECT_EQ(components, (std::vector<std::string>{
-                              "FormVELTA: TFormVELTA", "Memo1: TMemo", "CheckBox2: TCheckBox",
-                              "CheckBox1: TCheckBox", "Button1: TButton", "Button2: TButton", "Timer1: TTimer",
-                              "ApplicationEvents1: TApplicationEvents"}));
+    EXPECT_EQ(components, (std::vector<std::string>{"FormVELTA: TFormVELTA", "Memo1: TMemo", "CheckBox2: TCheckBox",
+                                                    "CheckBox1: TCheckBox", "Button1: TButton", "Button2: TButton",
+                                                    "Timer1: TTimer", "ApplicationEvents1: TApplicationEvents"}));
 
     TBoundMethods<TFormVELTA> methods(nullptr);
     int handlers = 0;

@@ -1,23 +1,23 @@
 // The F1 help: the key, the search for an open help Notepad, and the start of a new one.
+#include "ui/HelpKey.h"
 #include "forms/Msg.h"
 #include "support/ExpectedTexts.h"
 #include "support/FormFixture.h"
-#include "ui/HelpKey.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const std::string Memochou = ExpectedTexts::NotepadJapanese;
-const std::string Hyou = "\x95\x5C";                       // "表": its second byte is a backslash
+const std::string Hyou = "\x95\x5C";  // "表": its second byte is a backslash
 const std::string SystemNotepad = "C:\\windows\\system32\\NOTEPAD.EXE";
 
-constexpr unsigned KeyUp = 0x0101;     // WM_KEYUP
-constexpr unsigned Char = 0x0102;      // WM_CHAR
-constexpr unsigned SysKeyDown = 0x0104;  // WM_SYSKEYDOWN
+constexpr unsigned KeyUp = 0x0101;              // WM_KEYUP
+constexpr unsigned Char = 0x0102;               // WM_CHAR
+constexpr unsigned SysKeyDown = 0x0104;         // WM_SYSKEYDOWN
 constexpr std::intptr_t Repeated = 0x40000001;  // lParam of an auto-repeated key-down
-constexpr short Down = -128;    // GetKeyState of a pressed key
-constexpr short Toggled = 1;    // GetKeyState of a released key whose toggle is on
+constexpr short Down = -128;                    // GetKeyState of a pressed key
+constexpr short Toggled = 1;                    // GetKeyState of a released key whose toggle is on
 
 // The form with the help file beside its executable and no Notepad open.
 struct HelpFixture : FormFixture {
@@ -117,9 +117,12 @@ TEST(HelpKeyTest, FindsTheFirstNotepadShowingTheHelpFile)
         {"a class beginning with Notepad", {{"Notepad++", "velta.txt - Notepad"}}, -1},
         {"class in capitals", {{"NOTEPAD", "velta.txt - Notepad"}}, 0},
         {"class in small letters", {{"notepad", "velta.txt - Notepad"}}, 0},
-        {"class in full-width letters", {{"\x82\x6D\x82\x8F\x82\x94\x82\x85\x82\x90\x82\x81\x82\x84", "velta - Notepad"}}, -1},
+        {"class in full-width letters",
+         {{"\x82\x6D\x82\x8F\x82\x94\x82\x85\x82\x90\x82\x81\x82\x84", "velta - Notepad"}},
+         -1},
         {"behind other windows",
-         {{"Editor", "velta.txt - Notepad"}, {"Notepad", "readme.txt - Notepad"}, {"Notepad", "velta - Notepad"}}, 2},
+         {{"Editor", "velta.txt - Notepad"}, {"Notepad", "readme.txt - Notepad"}, {"Notepad", "velta - Notepad"}},
+         2},
         {"several matches", {{"Notepad", "velta.txt - Notepad"}, {"Notepad", "velta.txt - Notepad"}}, 0},
         {"minimised", {{"Notepad", "velta.txt - Notepad", true}}, 0},
         {"minimised behind another match", {{"Notepad", "velta - Notepad", true}, {"Notepad", "velta - Notepad"}}, 0},
@@ -173,7 +176,7 @@ TEST(HelpKeyTest, StartsTheSystemNotepadWithTheHelpFileOfTheExecutable)
 {
     const struct {
         std::string exeName;
-        std::string helpFile;  // "" when none exists
+        std::string helpFile;     // "" when none exists
         std::string commandLine;  // "" when nothing starts
     } rows[] = {
         {"C:\\Velta\\velta.exe", "C:\\Velta\\velta.txt", "NOTEPAD.EXE C:\\Velta\\velta.txt"},

@@ -34,10 +34,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-bool IsLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
 // A line's characters, each a code page 932 code: one byte or lead byte * 256 + trail byte.
 std::vector<unsigned> Characters(const std::string& line)
@@ -105,8 +102,7 @@ bool Continues(const std::string& line, const std::string& next)
     if (indent == std::string::npos || indent != Indent(next))
         return false;
     for (const std::string* l : {&line, &next})
-        if (l->compare(indent, 2, "\x81\xA1") == 0 || (*l)[indent] == '=' ||
-            l->find("  ", indent) != std::string::npos)
+        if (l->compare(indent, 2, "\x81\xA1") == 0 || (*l)[indent] == '=' || l->find("  ", indent) != std::string::npos)
             return false;
     return true;
 }

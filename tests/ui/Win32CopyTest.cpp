@@ -5,14 +5,14 @@
 #include "report/WindowReport.h"
 #include "support/ExpectedTexts.h"
 #include "support/FakeComponents.h"
-#include "support/win32/XText.h"
 #include "support/win32/Clipboard.h"
 #include "support/win32/DesktopWindows.h"
 #include "support/win32/TestPlatform.h"
+#include "support/win32/XText.h"
 #include "ui/Unit1.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 

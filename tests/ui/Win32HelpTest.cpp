@@ -10,8 +10,8 @@
 #include "support/win32/Wait.h"
 #include "ui/HelpKey.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
@@ -33,13 +33,12 @@ bool IsHelpTitle(const std::string& title)
 HWND WaitForHelpNotepad()
 {
     HWND found = nullptr;
-    WaitFor(
-        [&found] {
-            for (HWND window : NotepadWindows())
-                if (IsHelpTitle(SystemTitle(window)))
-                    found = window;
-            return found != nullptr;
-        });
+    WaitFor([&found] {
+        for (HWND window : NotepadWindows())
+            if (IsHelpTitle(SystemTitle(window)))
+                found = window;
+        return found != nullptr;
+    });
     return found;
 }
 
@@ -90,12 +89,14 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     HWND notepad = WaitForHelpNotepad();
     ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
     if (TestingAsWindows())
-        Note(std::string("Notepad titled the help in ") + (SystemTitle(notepad) == EnglishTitle ? "English" : "Japanese"));
+        Note(std::string("Notepad titled the help in ") +
+             (SystemTitle(notepad) == EnglishTitle ? "English" : "Japanese"));
     if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
         EXPECT_EQ(AnsweredText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
     else if (TestingAsWindows())
-        SkipCheck("this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
-                  "the text it shows is not compared");
+        SkipCheck(
+            "this Notepad has no Edit control (Windows 11's shows files in a control of its own): "
+            "the text it shows is not compared");
     else
         ADD_FAILURE() << "Notepad has no edit field";
     EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }));
@@ -105,8 +106,7 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
     ASSERT_EQ(GetForegroundWindow(), other.Handle());
     PressF1();
     EXPECT_EQ(FoundHelpWindow, reinterpret_cast<WindowHandle>(notepad));
-    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; }))
-        << "the open help comes to the front";
+    EXPECT_TRUE(WaitFor([notepad] { return GetForegroundWindow() == notepad; })) << "the open help comes to the front";
 
     ShowWindow(notepad, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(notepad));

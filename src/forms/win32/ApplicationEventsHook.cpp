@@ -1,7 +1,7 @@
 #include "forms/win32/ApplicationEventsHook.h"
 
 ApplicationEventsHook::ApplicationEventsHook(FormOwner& owner, const ResourceObject& description,
-                                               const TMethodTable& methods)
+                                             const TMethodTable& methods)
     : owner_(owner)
 {
     OnDeactivate = NotifyHandler(description, "OnDeactivate", methods);

@@ -1,13 +1,13 @@
 #include "forms/win32/ApplicationWindow.h"
 
+#include "forms/BuiltForm.h"
 #include "forms/ClipboardAccess.h"
 #include "forms/ExceptionBoxText.h"
-#include "forms/ResourceObject.h"
 #include "forms/FrameworkTexts.h"
-#include "forms/win32/ProgramPath.h"
-#include "forms/win32/ApplicationEventsHook.h"
 #include "forms/Msg.h"
-#include "forms/BuiltForm.h"
+#include "forms/ResourceObject.h"
+#include "forms/win32/ApplicationEventsHook.h"
+#include "forms/win32/ProgramPath.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,7 +83,7 @@ ApplicationWindow::ApplicationWindow(HINSTANCE instance, DesktopServices& deskto
     DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
     clipboard_ = std::make_unique<ClipboardAccess>(desktop_, reinterpret_cast<WindowHandle>(Handle()),
-                                                  [this] { return terminated_; });
+                                                   [this] { return terminated_; });
 }
 
 ApplicationWindow::~ApplicationWindow()

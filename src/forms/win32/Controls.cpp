@@ -23,7 +23,7 @@ char AccessKeyOf(const AnsiString& caption)
 }  // namespace
 
 void ControlWindow::Create(HWND form, int id, const ResourceObject& description, const char* windowClass, DWORD style,
-                          DWORD exStyle, const RECT& bounds, HFONT font)
+                           DWORD exStyle, const RECT& bounds, HFONT font)
 {
     const AnsiString caption = description.Text("Caption");
     tabOrder_ = description.Integer("TabOrder", 0);
@@ -133,7 +133,7 @@ void CheckBoxControl::PressAccessKey()
 }
 
 ButtonControl::ButtonControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
-                         const TMethodTable& methods)
+                             const TMethodTable& methods)
     : onClick_(NotifyHandler(description, "OnClick", methods))
 {
     Create(form, id, description, "BUTTON", BS_PUSHBUTTON, 0, bounds, font);

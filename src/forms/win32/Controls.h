@@ -67,7 +67,7 @@ public:
 class ButtonControl : public TButton, public ControlWindow {
 public:
     ButtonControl(HWND form, int id, const ResourceObject& description, const RECT& bounds, HFONT font,
-                const TMethodTable& methods);
+                  const TMethodTable& methods);
     bool TakesLetterAccessKeys() const override { return true; }
     // The access key runs the click without moving the focus.
     void PressAccessKey() override;

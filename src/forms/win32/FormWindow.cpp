@@ -1,10 +1,10 @@
 #include "forms/win32/FormWindow.h"
 
-#include "forms/Scaling.h"
 #include "forms/FrameworkTexts.h"
+#include "forms/Scaling.h"
 #include "forms/win32/ApplicationEventsHook.h"
-#include "forms/win32/TimerControl.h"
 #include "forms/win32/ResourceValues.h"
+#include "forms/win32/TimerControl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +20,7 @@ int SystemDpi()
 }  // namespace
 
 FormWindow::FormWindow(FormOwner& owner, const char* className, const std::vector<ResourceObject>& resource,
-                     const TMethodTable& methods)
+                       const TMethodTable& methods)
     : owner_(owner)
 {
     if (resource.empty() || resource.front().className != className)
@@ -159,7 +159,8 @@ void FormWindow::CreateComponents(const std::vector<ResourceObject>& resource, c
         } else if (type == "TCheckBox") {
             component = control(std::make_unique<CheckBoxControl>(form, id, *object, ScaledBounds(*object), font));
         } else if (type == "TButton") {
-            component = control(std::make_unique<ButtonControl>(form, id, *object, ScaledBounds(*object), font, methods));
+            component =
+                control(std::make_unique<ButtonControl>(form, id, *object, ScaledBounds(*object), font, methods));
         } else if (type == "TTimer") {
             auto timer = std::make_unique<TimerControl>(form, static_cast<UINT>(id), *object, methods);
             timers_.push_back(timer.get());

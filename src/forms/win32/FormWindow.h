@@ -25,7 +25,7 @@ public:
     // the framework's message when the resource, the system's window, font
     // or a timer fails.
     FormWindow(FormOwner& owner, const char* className, const std::vector<ResourceObject>& resource,
-              const TMethodTable& methods);
+               const TMethodTable& methods);
     ~FormWindow() override;
 
     TComponent& Component(const char* name) override;
@@ -65,9 +65,9 @@ private:
     OwnedFont font_;
     int fontColor_ = COLOR_WINDOWTEXT;  // system colour indices
     int color_ = COLOR_BTNFACE;
-    int scaleNumerator_ = 1;    // the measured text height when scaling
-    int scaleDenominator_ = 1;  // the design text height when scaling
-    HWND focus_ = nullptr;      // the control that last had the focus
+    int scaleNumerator_ = 1;      // the measured text height when scaling
+    int scaleDenominator_ = 1;    // the design text height when scaling
+    HWND focus_ = nullptr;        // the control that last had the focus
     bool trailByteNext_ = false;  // the last character was a lead byte
     std::vector<std::pair<AnsiString, std::unique_ptr<TComponent>>> components_;
     std::vector<ControlWindow*> controls_;

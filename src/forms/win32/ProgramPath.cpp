@@ -36,8 +36,7 @@ bool ToAnsiUnchanged(const wchar_t* text, int length, AnsiString& ansi)
     if (size <= 0 || changed)
         return false;
     ansi.assign(static_cast<std::size_t>(size), '\0');
-    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, &ansi[0], size, nullptr, &changed) ==
-               size &&
+    return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, &ansi[0], size, nullptr, &changed) == size &&
            !changed;
 }
 

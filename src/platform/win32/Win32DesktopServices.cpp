@@ -12,8 +12,7 @@
 static_assert(win::KeyShift == VK_SHIFT && win::KeyControl == VK_CONTROL && win::KeyMenu == VK_MENU &&
                   win::KeyF1 == VK_F1,
               "key codes");
-static_assert(win::MsgKeyDown == WM_KEYDOWN && win::MsgSysCommand == WM_SYSCOMMAND &&
-                  win::CmdRestore == SC_RESTORE,
+static_assert(win::MsgKeyDown == WM_KEYDOWN && win::MsgSysCommand == WM_SYSCOMMAND && win::CmdRestore == SC_RESTORE,
               "messages");
 static_assert(win::FormatText == CF_TEXT && win::FormatBitmap == CF_BITMAP, "clipboard formats");
 static_assert(win::RelationOwner == GW_OWNER, "window constants");
@@ -25,7 +24,7 @@ HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 HGLOBAL ToHglobal(MemoryHandle block) { return reinterpret_cast<HGLOBAL>(block); }
 WindowHandle ToHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
 
-bool ReadRect(BOOL (WINAPI* read)(HWND, LPRECT), WindowHandle window, Rect& rect)
+bool ReadRect(BOOL(WINAPI* read)(HWND, LPRECT), WindowHandle window, Rect& rect)
 {
     RECT r;
     if (!read(ToHwnd(window), &r))

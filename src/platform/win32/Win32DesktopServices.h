@@ -18,8 +18,7 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
-    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                      std::intptr_t lParam) override;
+    bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;
     short GetKeyState(int key) override;

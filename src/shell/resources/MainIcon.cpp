@@ -14,38 +14,17 @@ constexpr int Size = 32;
 // One character a pixel, top row first:
 // '.' transparent, 'K' black, 'D' dark grey, 'L' light grey, 'W' white.
 constexpr const char* Pixels[Size] = {
-    "DDDDDDD..................DDDDDDD",
-    "D..............................D",
-    "D.............KKKK.............D",
-    "D............KWWWLK............D",
-    "D............KWLLDK............D",
-    "D......KK....KWLLDK....KK......D",
-    "D.....KWWKK.KWWLLLLK.KKWWK.....D",
-    ".....KWWLWWKWWLLLLLLKWWWLDK.....",
-    ".....KWLLLLWWLLLLLLLWWLLDDK.....",
-    "......KWLLLLLLLLLLLLLLLLDK......",
-    "......KWLLLLLLLKKLLLLLLDDK......",
-    ".......KWLLLLKKWWKKLLLLDK.......",
-    "......KWWLLLKWWLLWWKLLLLLK......",
-    "...KKKWWLLLKWLLDDLLDKLLLLLKKK...",
-    "..KWWWWLLLLKWLDKKWLDKLLLLLWWLK..",
-    "..KWLLLLLLKWLDKKKKWLDKLLLLLLDK..",
-    "..KWLLLLLLKWLDKKKKWLDKLLLLLLDK..",
-    "..KLDDLLLLLKWLWKKWLDKLLLLDDDDK..",
-    "...KKKLLLLLKWLLWWLLDKLLLDDKKK...",
-    "......KLLLLLKDDLLDDKLLLDDK......",
-    ".......KWLLLLKKDDKKLLLLDK.......",
-    "......KWWLLLLLLKKLLLLLLLDK......",
-    "......KWLLLLLLLLLLLLLLLLDK......",
-    ".....KWWLLDDLLLLLLLDDLLLLDK.....",
-    ".....KWLDDDKLLLLLLDDKDDLDDK.....",
-    "D.....KDDKK.KLLLLDDK.KKDDK.....D",
-    "D......KK....KWLLDK....KK......D",
-    "D............KWLLDK............D",
-    "D............KLDDDK............D",
-    "D.............KKKK.............D",
-    "D..............................D",
-    "DDDDDDD..................DDDDDDD",
+    "DDDDDDD..................DDDDDDD", "D..............................D", "D.............KKKK.............D",
+    "D............KWWWLK............D", "D............KWLLDK............D", "D......KK....KWLLDK....KK......D",
+    "D.....KWWKK.KWWLLLLK.KKWWK.....D", ".....KWWLWWKWWLLLLLLKWWWLDK.....", ".....KWLLLLWWLLLLLLLWWLLDDK.....",
+    "......KWLLLLLLLLLLLLLLLLDK......", "......KWLLLLLLLKKLLLLLLDDK......", ".......KWLLLLKKWWKKLLLLDK.......",
+    "......KWWLLLKWWLLWWKLLLLLK......", "...KKKWWLLLKWLLDDLLDKLLLLLKKK...", "..KWWWWLLLLKWLDKKWLDKLLLLLWWLK..",
+    "..KWLLLLLLKWLDKKKKWLDKLLLLLLDK..", "..KWLLLLLLKWLDKKKKWLDKLLLLLLDK..", "..KLDDLLLLLKWLWKKWLDKLLLLDDDDK..",
+    "...KKKLLLLLKWLLWWLLDKLLLDDKKK...", "......KLLLLLKDDLLDDKLLLDDK......", ".......KWLLLLKKDDKKLLLLDK.......",
+    "......KWWLLLLLLKKLLLLLLLDK......", "......KWLLLLLLLLLLLLLLLLDK......", ".....KWWLLDDLLLLLLLDDLLLLDK.....",
+    ".....KWLDDDKLLLLLLDDKDDLDDK.....", "D.....KDDKK.KLLLLDDK.KKDDK.....D", "D......KK....KWLLDK....KK......D",
+    "D............KWLLDK............D", "D............KLDDDK............D", "D.............KKKK.............D",
+    "D..............................D", "DDDDDDD..................DDDDDDD",
 };
 
 // The standard 16-colour palette, as blue, green, red.
@@ -62,10 +41,14 @@ int PaletteIndex(char pixel)
 {
     switch (pixel) {
     case '.':
-    case 'K': return 0;
-    case 'L': return 7;
-    case 'D': return 8;
-    case 'W': return 15;
+    case 'K':
+        return 0;
+    case 'L':
+        return 7;
+    case 'D':
+        return 8;
+    case 'W':
+        return 15;
     }
     throw std::invalid_argument("unknown icon pixel");
 }
@@ -108,7 +91,8 @@ ResourceBytes MakeMainIcon()
     // Both bitmaps are stored bottom row first.
     for (int y = Size - 1; y >= 0; --y)
         for (int x = 0; x < Size; x += 2)
-            file.push_back(static_cast<unsigned char>(PaletteIndex(Pixels[y][x]) << 4 | PaletteIndex(Pixels[y][x + 1])));
+            file.push_back(
+                static_cast<unsigned char>(PaletteIndex(Pixels[y][x]) << 4 | PaletteIndex(Pixels[y][x + 1])));
     for (int y = Size - 1; y >= 0; --y)
         for (int x = 0; x < Size; x += 8) {
             unsigned char bits = 0;

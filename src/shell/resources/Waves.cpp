@@ -12,10 +12,7 @@ namespace {
 constexpr int SampleRate = 22050;
 constexpr int Silence = 0x80;
 
-void Put(ResourceBytes& out, const std::string& tag)
-{
-    out.insert(out.end(), tag.begin(), tag.end());
-}
+void Put(ResourceBytes& out, const std::string& tag) { out.insert(out.end(), tag.begin(), tag.end()); }
 
 // A complete RIFF/WAVE file; a fact chunk holding the frame count is
 // written when asked for.
@@ -47,10 +44,7 @@ ResourceBytes MakeWaveFile(const ResourceBytes& samples, bool withFact)
     return file;
 }
 
-double Milliseconds(int frame)
-{
-    return 1000.0 * frame / SampleRate;
-}
+double Milliseconds(int frame) { return 1000.0 * frame / SampleRate; }
 
 // The tick's loudness over time: a quick rise, a gentle fall while it rings
 // for 15 ms, a steep fall to near silence by 35 ms, then a faint tail that
@@ -88,10 +82,7 @@ double TickSignal(double ms, std::uint32_t& noise)
 
 }  // namespace
 
-ResourceBytes MakeStartWave()
-{
-    return MakeWaveFile(ResourceBytes(224, Silence), false);
-}
+ResourceBytes MakeStartWave() { return MakeWaveFile(ResourceBytes(224, Silence), false); }
 
 ResourceBytes MakeTickWave()
 {

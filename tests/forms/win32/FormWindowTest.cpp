@@ -96,8 +96,7 @@ struct ProbeForm {
     static constexpr const char* ClassName = "TFormVELTA";
     static const TPublishedMethod<ProbeForm> Published[5];
 
-    ProbeForm(BuiltForm& window, TApplication& application, DesktopServices&)
-        : window(window), application(application)
+    ProbeForm(BuiltForm& window, TApplication& application, DesktopServices&) : window(window), application(application)
     {
         window.SetTop(16);
         window.SetLeft(16);
@@ -389,7 +388,8 @@ TEST_F(FormWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetF
         memo.Clear();
         memo.AddLine("report");
         memo.EndUpdate();
-        EXPECT_EQ(SystemTitle(control), "report\r\n") << "the same report replaced the foreign text \"" << forged << '"';
+        EXPECT_EQ(SystemTitle(control), "report\r\n")
+            << "the same report replaced the foreign text \"" << forged << '"';
         EXPECT_EQ(memo.Text(), "report\r\n");
     }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
@@ -428,35 +428,36 @@ TEST_F(FormWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWit
     application.CreateForm(probe);
     const HWND app = application.Handle();
     RunScript(application, {
-        [&] {
-            EXPECT_TRUE(IsWindowVisible(Form()));
-            EXPECT_TRUE(IsWindowVisible(app));  // carries the taskbar button
-            EXPECT_EQ(GetFocus(), Control("CheckBox1"));
-            SetFocus(Control("Button1"));
-            SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        },
-        [&] {
-            EXPECT_TRUE(IsIconic(app));
-            EXPECT_FALSE(IsWindowVisible(Form()));
-            SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
-        },
-        [&] {
-            EXPECT_FALSE(IsIconic(app));
-            EXPECT_TRUE(IsWindowVisible(Form()));
-            EXPECT_EQ(GetForegroundWindow(), Form());
-            EXPECT_EQ(GetFocus(), Control("Button1")) << "the focus went back to the control that had it";
-            SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);  // not minimised: nothing happens
-            EXPECT_TRUE(IsWindowVisible(Form()));
-            // The form's own minimise box minimises the whole application.
-            SendMessageA(Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        },
-        [&] {
-            EXPECT_TRUE(IsIconic(app));
-            EXPECT_FALSE(IsWindowVisible(Form()));
-            SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
-        },
-        [&] { EXPECT_TRUE(IsWindowVisible(Form())); },
-    });
+                               [&] {
+                                   EXPECT_TRUE(IsWindowVisible(Form()));
+                                   EXPECT_TRUE(IsWindowVisible(app));  // carries the taskbar button
+                                   EXPECT_EQ(GetFocus(), Control("CheckBox1"));
+                                   SetFocus(Control("Button1"));
+                                   SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                               },
+                               [&] {
+                                   EXPECT_TRUE(IsIconic(app));
+                                   EXPECT_FALSE(IsWindowVisible(Form()));
+                                   SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+                               },
+                               [&] {
+                                   EXPECT_FALSE(IsIconic(app));
+                                   EXPECT_TRUE(IsWindowVisible(Form()));
+                                   EXPECT_EQ(GetForegroundWindow(), Form());
+                                   EXPECT_EQ(GetFocus(), Control("Button1"))
+                                       << "the focus went back to the control that had it";
+                                   SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);  // not minimised: nothing happens
+                                   EXPECT_TRUE(IsWindowVisible(Form()));
+                                   // The form's own minimise box minimises the whole application.
+                                   SendMessageA(Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                               },
+                               [&] {
+                                   EXPECT_TRUE(IsIconic(app));
+                                   EXPECT_FALSE(IsWindowVisible(Form()));
+                                   SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+                               },
+                               [&] { EXPECT_TRUE(IsWindowVisible(Form())); },
+                           });
 }
 
 // Task switchers and window tools restore with ShowWindow rather than with
@@ -467,20 +468,21 @@ TEST_F(FormWindowTest, FormComesBackWhateverPathRestoresTheApplication)
     application.CreateForm(probe);
     const HWND app = application.Handle();
     RunScript(application, {
-        [&] {
-            SetFocus(Control("Button1"));
-            SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        },
-        [&] {
-            ASSERT_TRUE(IsIconic(app));
-            ShowWindow(app, SW_RESTORE);
-        },
-        [&] {
-            EXPECT_FALSE(IsIconic(app));
-            EXPECT_TRUE(IsWindowVisible(Form())) << "shown again after ShowWindow(SW_RESTORE)";
-            EXPECT_EQ(GetFocus(), Control("Button1")) << "the focus went back to the control that had it";
-        },
-    });
+                               [&] {
+                                   SetFocus(Control("Button1"));
+                                   SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                               },
+                               [&] {
+                                   ASSERT_TRUE(IsIconic(app));
+                                   ShowWindow(app, SW_RESTORE);
+                               },
+                               [&] {
+                                   EXPECT_FALSE(IsIconic(app));
+                                   EXPECT_TRUE(IsWindowVisible(Form())) << "shown again after ShowWindow(SW_RESTORE)";
+                                   EXPECT_EQ(GetFocus(), Control("Button1"))
+                                       << "the focus went back to the control that had it";
+                               },
+                           });
 }
 
 // Another program's window: a window of a thread of its own, brought to the front.
@@ -525,23 +527,23 @@ TEST_F(FormWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFr
     EXPECT_TRUE(application.Active()) << "active from creation, before any window is shown";
     OtherWindow other;
     RunScript(application, {
-        [&] {
-            EXPECT_TRUE(application.Active());
-            other.TakeTheFront();
-        },
-        [&] {
-            EXPECT_FALSE(application.Active());
-            ASSERT_EQ(probe->deactivations.size(), 1u);
-            EXPECT_EQ(probe->deactivations[0], static_cast<TObject*>(&application));
-            EXPECT_FALSE(probe->activeAtDeactivate);
-            SetForegroundWindow(Form());
-        },
-        [&] {
-            EXPECT_TRUE(application.Active());
-            EXPECT_EQ(probe->deactivations.size(), 1u);
-            EXPECT_EQ(GetFocus(), Control("CheckBox1"));
-        },
-    });
+                               [&] {
+                                   EXPECT_TRUE(application.Active());
+                                   other.TakeTheFront();
+                               },
+                               [&] {
+                                   EXPECT_FALSE(application.Active());
+                                   ASSERT_EQ(probe->deactivations.size(), 1u);
+                                   EXPECT_EQ(probe->deactivations[0], static_cast<TObject*>(&application));
+                                   EXPECT_FALSE(probe->activeAtDeactivate);
+                                   SetForegroundWindow(Form());
+                               },
+                               [&] {
+                                   EXPECT_TRUE(application.Active());
+                                   EXPECT_EQ(probe->deactivations.size(), 1u);
+                                   EXPECT_EQ(GetFocus(), Control("CheckBox1"));
+                               },
+                           });
 }
 
 struct ShownBox {
@@ -578,15 +580,16 @@ TEST_F(FormWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwit
     OtherWindow other;
     HWND box = nullptr;
     RunScript(application, {
-        [&] {
-            probe->deactivateError = true;
-            other.TakeTheFront();
-            EXPECT_TRUE(probe->deactivations.empty()) << "the deactivation's work, and its box, ran inside the switch";
-        },
-        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
-        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
-        Until([] { return FindBoxes().count == 0; }, "the box did not close"),
-    });
+                               [&] {
+                                   probe->deactivateError = true;
+                                   other.TakeTheFront();
+                                   EXPECT_TRUE(probe->deactivations.empty())
+                                       << "the deactivation's work, and its box, ran inside the switch";
+                               },
+                               Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+                               [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+                               Until([] { return FindBoxes().count == 0; }, "the box did not close"),
+                           });
     EXPECT_EQ(probe->deactivations.size(), 1u);
 }
 
@@ -596,26 +599,27 @@ TEST_F(FormWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
     application.CreateForm(probe);
     int ticksAtClose = 0;
     RunScript(application, {
-        [&] { probe->timerError = true; },
-        [&] {
-            const ShownBox shown = FindBoxes();
-            ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(SystemTitle(shown.box), "Velta");
-            EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
-            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
-            EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
-            EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
-            EXPECT_FALSE(IsWindowEnabled(Form())) << "the form is disabled while the box is shown";
-            SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
-        },
-        [&] {
-            EXPECT_EQ(FindBoxes().count, 0);
-            EXPECT_TRUE(IsWindowEnabled(Form()));
-            EXPECT_TRUE(application.Active());
-            ticksAtClose = probe->ticks;
-        },
-        [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
-    });
+                               [&] { probe->timerError = true; },
+                               [&] {
+                                   const ShownBox shown = FindBoxes();
+                                   ASSERT_EQ(shown.count, 1);
+                                   EXPECT_EQ(SystemTitle(shown.box), "Velta");
+                                   EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
+                                   EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
+                                   EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
+                                   EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
+                                   EXPECT_FALSE(IsWindowEnabled(Form()))
+                                       << "the form is disabled while the box is shown";
+                                   SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
+                               },
+                               [&] {
+                                   EXPECT_EQ(FindBoxes().count, 0);
+                                   EXPECT_TRUE(IsWindowEnabled(Form()));
+                                   EXPECT_TRUE(application.Active());
+                                   ticksAtClose = probe->ticks;
+                               },
+                               [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
+                           });
 }
 
 // The user presses OK and goes on with the keyboard: the closed box gives
@@ -625,18 +629,19 @@ TEST_F(FormWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     HWND box = nullptr;
-    RunScript(application, {
-        [&] { probe->timerError = true; },
-        Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
-        [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
-        Until([&] { return FindBoxes().count == 0 && IsWindowEnabled(Form()); }, "the box did not close"),
-        [] { Press("Tab"); },
-        Until([&] { return GetFocus() == Control("CheckBox2"); }, "Tab did not move the focus to CheckBox2"),
-        [] { Press("c"); },
-        Until([&] { return probe->copies == 1; }, "C did not copy"),
-        [] { Press("e"); },
-        Until([&] { return probe->exits == 1; }, "E did not exit"),
-    });
+    RunScript(application,
+              {
+                  [&] { probe->timerError = true; },
+                  Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
+                  [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
+                  Until([&] { return FindBoxes().count == 0 && IsWindowEnabled(Form()); }, "the box did not close"),
+                  [] { Press("Tab"); },
+                  Until([&] { return GetFocus() == Control("CheckBox2"); }, "Tab did not move the focus to CheckBox2"),
+                  [] { Press("c"); },
+                  Until([&] { return probe->copies == 1; }, "C did not copy"),
+                  [] { Press("e"); },
+                  Until([&] { return probe->exits == 1; }, "E did not exit"),
+              });
 }
 
 // Nothing a handler throws may unwind through the system's message dispatch:
@@ -700,8 +705,8 @@ TEST_F(FormWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingB
     clash.lpszClassName = "TFormClash";
     RegisterClassA(&clash);
 
-    for (const char* className : {"TFormBadFontColor", "TFormZeroDpi", "TFormZeroTextHeight", "TFormUnknownControl",
-                                  "TFormClash"}) {
+    for (const char* className :
+         {"TFormBadFontColor", "TFormZeroDpi", "TFormZeroTextHeight", "TFormUnknownControl", "TFormClash"}) {
         SCOPED_TRACE(className);
         BrokenForm::ClassName = className;
         const auto attempt = [this] {
@@ -809,19 +814,19 @@ TEST_F(FormWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesO
         };
     };
     RunScript(application, {
-        [] { Press("alt+c"); },
-        closeTheBox("Alt and the letter"),
-        [&] {
-            EXPECT_EQ(FindBoxes().count, 0);
-            SetFocus(Control("CheckBox1"));
-            Press("c");
-        },
-        closeTheBox("the letter alone on a check box"),
-        [&] {
-            EXPECT_EQ(FindBoxes().count, 0);
-            EXPECT_EQ(probe->copies, 2);
-        },
-    });
+                               [] { Press("alt+c"); },
+                               closeTheBox("Alt and the letter"),
+                               [&] {
+                                   EXPECT_EQ(FindBoxes().count, 0);
+                                   SetFocus(Control("CheckBox1"));
+                                   Press("c");
+                               },
+                               closeTheBox("the letter alone on a check box"),
+                               [&] {
+                                   EXPECT_EQ(FindBoxes().count, 0);
+                                   EXPECT_EQ(probe->copies, 2);
+                               },
+                           });
 }
 
 TEST_F(FormWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
@@ -863,53 +868,54 @@ TEST_F(FormWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
     };
     auto focus = [&](const char* name) { return [this, name] { SetFocus(Control(name)); }; };
     auto checked = [&](const char* name) { return SendMessageA(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED; };
-    RunScript(application, {
-        then(focusIs("CheckBox1"), [] { Press("Tab"); }),
-        then(focusIs("CheckBox2"), [] { Press("Tab"); }),
-        then(focusIs("Memo1"), [] { Press("Tab"); }),
-        then(focusIs("Button1"), [] { Press("Tab"); }),
-        then(focusIs("Button2"), [] { Press("Tab"); }),
-        then(focusIs("CheckBox1"), [] { Press("shift+Tab"); }),
-        then(focusIs("Button2"), [] { Press("shift+Tab"); }),
-        then(focusIs("Button1"), focus("Memo1")),
-        // The letter alone does nothing in the memo; Alt and the letter works there.
-        [&] { Press("c"); },
-        [&] {
-            EXPECT_EQ(probe->copies, 0);
-            Press("alt+c");
-        },
-        [&] {
-            EXPECT_EQ(probe->copies, 1);
-            SetFocus(Control("CheckBox1"));
-            Press("e");  // the letter alone on a check box
-        },
-        [&] {
-            EXPECT_EQ(probe->exits, 1);
-            EXPECT_EQ(GetFocus(), Control("CheckBox1")) << "a button's access key leaves the focus";
-            Press("space");
-        },
-        [&] {
-            EXPECT_FALSE(checked("CheckBox1")) << "Space toggles the focused check box";
-            Press("Return");
-            Press("Escape");
-        },
-        [&] {
-            EXPECT_FALSE(checked("CheckBox1"));
-            EXPECT_EQ(probe->copies + probe->exits, 2) << "Enter and Esc on a check box do nothing";
-            EXPECT_TRUE(IsWindowVisible(Form()));
-            SetFocus(Control("Button1"));
-            Press("Return");
-        },
-        [&] {
-            EXPECT_EQ(probe->copies, 2) << "Enter presses the focused button";
-            Press("space");
-        },
-        [&] {
-            EXPECT_EQ(probe->copies, 3) << "Space presses the focused button";
-            Press("alt+x");  // no control has it
-        },
-        [&] { EXPECT_EQ(probe->copies + probe->exits, 4); },
-    });
+    RunScript(application,
+              {
+                  then(focusIs("CheckBox1"), [] { Press("Tab"); }),
+                  then(focusIs("CheckBox2"), [] { Press("Tab"); }),
+                  then(focusIs("Memo1"), [] { Press("Tab"); }),
+                  then(focusIs("Button1"), [] { Press("Tab"); }),
+                  then(focusIs("Button2"), [] { Press("Tab"); }),
+                  then(focusIs("CheckBox1"), [] { Press("shift+Tab"); }),
+                  then(focusIs("Button2"), [] { Press("shift+Tab"); }),
+                  then(focusIs("Button1"), focus("Memo1")),
+                  // The letter alone does nothing in the memo; Alt and the letter works there.
+                  [&] { Press("c"); },
+                  [&] {
+                      EXPECT_EQ(probe->copies, 0);
+                      Press("alt+c");
+                  },
+                  [&] {
+                      EXPECT_EQ(probe->copies, 1);
+                      SetFocus(Control("CheckBox1"));
+                      Press("e");  // the letter alone on a check box
+                  },
+                  [&] {
+                      EXPECT_EQ(probe->exits, 1);
+                      EXPECT_EQ(GetFocus(), Control("CheckBox1")) << "a button's access key leaves the focus";
+                      Press("space");
+                  },
+                  [&] {
+                      EXPECT_FALSE(checked("CheckBox1")) << "Space toggles the focused check box";
+                      Press("Return");
+                      Press("Escape");
+                  },
+                  [&] {
+                      EXPECT_FALSE(checked("CheckBox1"));
+                      EXPECT_EQ(probe->copies + probe->exits, 2) << "Enter and Esc on a check box do nothing";
+                      EXPECT_TRUE(IsWindowVisible(Form()));
+                      SetFocus(Control("Button1"));
+                      Press("Return");
+                  },
+                  [&] {
+                      EXPECT_EQ(probe->copies, 2) << "Enter presses the focused button";
+                      Press("space");
+                  },
+                  [&] {
+                      EXPECT_EQ(probe->copies, 3) << "Space presses the focused button";
+                      Press("alt+x");  // no control has it
+                  },
+                  [&] { EXPECT_EQ(probe->copies + probe->exits, 4); },
+              });
 }
 
 // An input method sends a double-byte character; the 8-bit loop takes it as
@@ -975,22 +981,23 @@ TEST_F(FormWindowTest, WindowDataSetByAnotherProgramIsIgnored)
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     const HWND windows[] = {Form(), application.Handle()};
-    RunScript(application, {
-        [&] {
-            for (HWND window : windows)
-                SetWindowLongPtrA(window, GWLP_USERDATA, 0x41414140);
-        },
-        [&] {
-            const int ticks = probe->ticks;
-            EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
-            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-            EXPECT_TRUE(IsWindowVisible(Form())) << "the application window still reaches its object";
-            for (HWND window : windows)
-                SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        },
-        [&] { PostMessageA(Form(), WM_CLOSE, 0, 0); },  // ends the loop and the script
-    });
+    RunScript(application,
+              {
+                  [&] {
+                      for (HWND window : windows)
+                          SetWindowLongPtrA(window, GWLP_USERDATA, 0x41414140);
+                  },
+                  [&] {
+                      const int ticks = probe->ticks;
+                      EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
+                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+                      EXPECT_TRUE(IsWindowVisible(Form())) << "the application window still reaches its object";
+                      for (HWND window : windows)
+                          SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+                  },
+                  [&] { PostMessageA(Form(), WM_CLOSE, 0, 0); },  // ends the loop and the script
+              });
     EXPECT_TRUE(IsWindow(Form())) << "closed by the form, not destroyed by the system";
 }
 
@@ -1046,13 +1053,13 @@ TEST_F(FormWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
     ImportHook boxes("user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CountBoxAndClose));
     ASSERT_TRUE(boxes.Installed());
     RunScript(application, {
-        [&] {
-            // Sent from another thread without waiting: taken at the program's
-            // next look at its messages, inside the clipboard wait.
-            std::thread([this] { SendNotifyMessageA(Form(), WM_CLOSE, 0, 0); }).join();
-            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
-        },
-    });
+                               [&] {
+                                   // Sent from another thread without waiting: taken at the program's
+                                   // next look at its messages, inside the clipboard wait.
+                                   std::thread([this] { SendNotifyMessageA(Form(), WM_CLOSE, 0, 0); }).join();
+                                   SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+                               },
+                           });
     EXPECT_EQ(probe->copies, 1);
     EXPECT_TRUE(application.Terminated());
     EXPECT_EQ(boxesShown, 0) << "an error box opened after the close";
@@ -1066,27 +1073,28 @@ TEST_F(FormWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject)
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
     const HWND windows[] = {Form(), application.Handle()};
-    RunScript(application, {
-        [&] {
-            std::thread([&] {
-                for (HWND window : windows) {
-                    SendNotifyMessageA(window, WM_NCDESTROY, 0, 0);
-                    PostMessageA(window, WM_NCDESTROY, 0, 0);
-                }
-            }).join();  // neither waits for an answer: both are taken before the next step
-        },
-        [&] {
-            const int ticks = probe->ticks;
-            EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
-            SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
-            EXPECT_EQ(probe->copies, 1) << "the button still reaches its handler";
-            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            EXPECT_FALSE(IsWindowVisible(Form())) << "the application window still reaches its object";
-            SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-            EXPECT_TRUE(IsWindowVisible(Form()));
-        },
-        [&] { DestroyWindow(Form()); },
-    });
+    RunScript(application,
+              {
+                  [&] {
+                      std::thread([&] {
+                          for (HWND window : windows) {
+                              SendNotifyMessageA(window, WM_NCDESTROY, 0, 0);
+                              PostMessageA(window, WM_NCDESTROY, 0, 0);
+                          }
+                      }).join();  // neither waits for an answer: both are taken before the next step
+                  },
+                  [&] {
+                      const int ticks = probe->ticks;
+                      EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
+                      SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
+                      EXPECT_EQ(probe->copies, 1) << "the button still reaches its handler";
+                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                      EXPECT_FALSE(IsWindowVisible(Form())) << "the application window still reaches its object";
+                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+                      EXPECT_TRUE(IsWindowVisible(Form()));
+                  },
+                  [&] { DestroyWindow(Form()); },
+              });
     EXPECT_TRUE(application.Terminated()) << "the form really gone, the application ends";
 }
 
@@ -1164,8 +1172,8 @@ TEST_F(FormWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
     const COLORREF face = GetSysColor(COLOR_BTNFACE) ^ 0xFFFFFF;
     SystemColorsChange change({{COLOR_WINDOWTEXT, text}, {COLOR_BTNFACE, face}});
     ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), text) << "the system took the new colours";
-    for (const auto& control : {std::make_pair("CheckBox1", WM_CTLCOLORSTATIC), std::make_pair("Memo1", WM_CTLCOLOREDIT),
-                                std::make_pair("Memo1", WM_CTLCOLORSTATIC)}) {
+    for (const auto& control : {std::make_pair("CheckBox1", WM_CTLCOLORSTATIC),
+                                std::make_pair("Memo1", WM_CTLCOLOREDIT), std::make_pair("Memo1", WM_CTLCOLORSTATIC)}) {
         const Painted painted = paint(control.first, control.second);
         EXPECT_EQ(painted.text, text) << control.first;
         EXPECT_EQ(painted.background, face) << control.first;

@@ -1,7 +1,7 @@
 // The clipboard component on the real clipboard, with a second process
 // (clipboard_holder.exe) standing for another program.
-#include "forms/Exception.h"
 #include "forms/ClipboardAccess.h"
+#include "forms/Exception.h"
 #include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
 #include "support/win32/ChildProcess.h"
@@ -10,8 +10,8 @@
 #include "support/win32/TestPlatform.h"
 #include "support/win32/Wait.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>

@@ -100,8 +100,8 @@ public:
     // input (or is a program without a message queue) within timeoutMs.
     bool WaitUntilIdle(int timeoutMs)
     {
-        return Started() && WaitFor([this] { return WaitForInputIdle(process_.hProcess, 0) != WAIT_TIMEOUT; },
-                                    timeoutMs);
+        return Started() &&
+               WaitFor([this] { return WaitForInputIdle(process_.hProcess, 0) != WAIT_TIMEOUT; }, timeoutMs);
     }
     // The exit code once the program has ended, waiting at most timeoutMs;
     // STILL_ACTIVE while it runs on, and for a program that never started.

@@ -92,8 +92,8 @@ std::string WhyNotInFront(HWND window)
             GUITHREADINFO info = {};
             info.cbSize = sizeof info;
             return GetForegroundWindow() == window &&
-                   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
-                   info.hwndActive == window && info.hwndFocus != nullptr;
+                   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window &&
+                   info.hwndFocus != nullptr;
         }))
         return "it was not in front with a focused control within " + std::to_string(Patience) + " ms";
     return "";
@@ -220,8 +220,8 @@ TargetWindow::TargetWindow(const std::string& className, const std::string& titl
     windowClass.lpszClassName = className_.c_str();
     RegisterClassA(&windowClass);  // fails harmlessly while another window of the class lives
     window_ = CreateWindowExA(0, className_.c_str(), title.c_str(),
-                              WS_OVERLAPPEDWINDOW | (show == Shown ? WS_VISIBLE : 0), bounds.x, bounds.y,
-                              bounds.width, bounds.height, nullptr, nullptr, windowClass.hInstance, nullptr);
+                              WS_OVERLAPPEDWINDOW | (show == Shown ? WS_VISIBLE : 0), bounds.x, bounds.y, bounds.width,
+                              bounds.height, nullptr, nullptr, windowClass.hInstance, nullptr);
     PumpMessages();
 }
 

@@ -5,8 +5,8 @@
 
 #include "support/win32/Wait.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

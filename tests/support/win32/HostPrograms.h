@@ -8,8 +8,8 @@
 #include "support/win32/TestPlatform.h"
 #include "support/win32/Wait.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -25,16 +25,15 @@ inline bool Start(std::string commandLine)
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    return CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &process) != FALSE;
+    return CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) !=
+           FALSE;
 }
 
 inline bool Allowed(const std::string& commandLine)
 {
     if (!TestingAsWindows())
         return true;
-    ADD_FAILURE() << "a program of the Unix side was called in the Windows mode, where none exists: "
-                  << commandLine;
+    ADD_FAILURE() << "a program of the Unix side was called in the Windows mode, where none exists: " << commandLine;
     return false;
 }
 
@@ -45,7 +44,8 @@ inline std::string ScratchName(const std::string& kind)
 {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    return HostScratchFolder() + "/velta-" + kind + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(now.QuadPart);
+    return HostScratchFolder() + "/velta-" + kind + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(now.QuadPart);
 }
 
 // A host program has no handle to wait on: the command marks its end with a
@@ -57,8 +57,8 @@ inline bool RunShell(const std::string& command, int timeoutMs)
     DeleteFileA(windowsMarker.c_str());
     if (!Start("/bin/sh -c \"" + command + "; touch " + marker + "\""))
         return false;
-    const bool ended = WaitFor(
-        [&] { return GetFileAttributesA(windowsMarker.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+    const bool ended =
+        WaitFor([&] { return GetFileAttributesA(windowsMarker.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
     DeleteFileA(windowsMarker.c_str());
     return ended;
 }

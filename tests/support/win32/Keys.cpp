@@ -4,8 +4,8 @@
 #include "support/win32/HostPrograms.h"
 #include "support/win32/TestPlatform.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +19,7 @@ WORD KeyCode(const std::string& name)
         const char* name;
         WORD key;
     } named[] = {
-        {"shift", VK_SHIFT}, {"alt", VK_MENU},    {"ctrl", VK_CONTROL}, {"Tab", VK_TAB}, {"Escape", VK_ESCAPE},
+        {"shift", VK_SHIFT},   {"alt", VK_MENU},    {"ctrl", VK_CONTROL}, {"Tab", VK_TAB}, {"Escape", VK_ESCAPE},
         {"Return", VK_RETURN}, {"space", VK_SPACE}, {"F1", VK_F1},        {"F4", VK_F4},
     };
     for (const auto& n : named)
@@ -76,8 +76,10 @@ bool OwnWindowHasTheKeyboard()
         return true;
     interruptedTest = test;
     // Not the other window's title or class: that is the person's own.
-    [] { FAIL() << "the test was interrupted: another program's window came to the front and stayed there; no key was "
-                   "sent to it"; }();
+    [] {
+        FAIL() << "the test was interrupted: another program's window came to the front and stayed there; no key was "
+                  "sent to it";
+    }();
     return false;
 }
 

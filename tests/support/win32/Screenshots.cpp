@@ -30,8 +30,7 @@ bool SaveDesktopBitmap(const std::string& file, const RECT& area)
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     void* bits = nullptr;
-    HBITMAP bitmap =
-        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
     bool saved = bitmap && BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY | CAPTUREBLT);
     GdiFlush();
@@ -61,9 +60,9 @@ bool Screenshot(const std::string& folder, const std::string& name)
 {
     if (TestingAsWindows()) {
         const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        return Screenshot(folder, name,
-                          {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                           top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
+        return Screenshot(
+            folder, name,
+            {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
     }
     // The virtual desktop is the top-left 1024 x 768 of the X screen.
     return Screenshot(folder, name, {0, 0, 1024, 768});

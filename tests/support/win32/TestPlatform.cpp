@@ -1,7 +1,7 @@
 #include "support/win32/TestPlatform.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,10 +11,7 @@
 #include <iterator>
 #include <vector>
 
-bool RunningUnderWine()
-{
-    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
+bool RunningUnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
 
 bool TestingAsWindows()
 {
@@ -24,10 +21,7 @@ bool TestingAsWindows()
 
 bool HasCodePage932() { return GetACP() == 932; }
 
-std::string NeedsUnixSide(const std::string& what)
-{
-    return "needs the Unix side of the Wine test machine: " + what;
-}
+std::string NeedsUnixSide(const std::string& what) { return "needs the Unix side of the Wine test machine: " + what; }
 
 std::string NeedsCodePage932(const std::string& what)
 {
@@ -77,11 +71,13 @@ std::string UnixPath(const std::string& windowsPath)
     using ToUnix = char*(CDECL*)(const wchar_t*);
     const auto toUnix = reinterpret_cast<ToUnix>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix) return "";
+    if (!toUnix)
+        return "";
     std::vector<wchar_t> wide(windowsPath.size() + 1);
     MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
     char* unix = toUnix(wide.data());
-    if (!unix) return "";
+    if (!unix)
+        return "";
     const std::string path = unix;
     HeapFree(GetProcessHeap(), 0, unix);
     return path;

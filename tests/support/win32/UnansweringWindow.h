@@ -16,8 +16,8 @@ public:
     UnansweringWindow(const char* kind, int hangMs)
         : readyName_("VeltaTestUnanswering" + std::to_string(GetCurrentProcessId())),
           ready_(CreateEventA(nullptr, TRUE, FALSE, readyName_.c_str())),
-          process_("\"" + BesideTestProgram(VELTA_UNANSWERING_WINDOW_RELATIVE) + "\" " + kind + " " + readyName_ +
-                   " " + std::to_string(hangMs))
+          process_("\"" + BesideTestProgram(VELTA_UNANSWERING_WINDOW_RELATIVE) + "\" " + kind + " " + readyName_ + " " +
+                   std::to_string(hangMs))
     {
         started = process_.Started() && WaitFor([this] { return Signalled(ready_); });
     }

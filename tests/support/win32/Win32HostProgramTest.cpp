@@ -79,7 +79,7 @@ TEST(HostScratch, PathsOfTheBuildTreeMoveToTheDesktopsOwnFolder)
         {"/d/3", "0", "/b/win32/tests/shell/sound", "/d/3/tests/shell/sound"},
         {"/d/3", "0", "/b/win32x/e2e", "/b/win32x/e2e"},  // another folder, not inside the tree
         {"/d/3", "0", "/tmp/velta", "/tmp/velta"},
-        {"", "0", "/b/win32/e2e", "/b/win32/e2e"},   // no desktop: the tree's own
+        {"", "0", "/b/win32/e2e", "/b/win32/e2e"},      // no desktop: the tree's own
         {"/d/3", "1", "/b/win32/e2e", "/b/win32/e2e"},  // testing as Windows: the kit's own folders
     };
     ScopedVariable build("VELTA_BUILD_DIR", "/b/win32");
@@ -90,7 +90,8 @@ TEST(HostScratch, PathsOfTheBuildTreeMoveToTheDesktopsOwnFolder)
         EXPECT_EQ(OnThisDesktop(row.path), row.expected);
         const bool onDesktop = *row.desktop && row.asWindows[0] == '0';
         EXPECT_EQ(HostScratchFolder(), onDesktop ? row.desktop : "/tmp");
-        EXPECT_EQ(HostScratchName("test").rfind(HostScratchFolder() + "/velta-test-", 0), 0u) << HostScratchName("test");
+        EXPECT_EQ(HostScratchName("test").rfind(HostScratchFolder() + "/velta-test-", 0), 0u)
+            << HostScratchName("test");
     }
 }
 
@@ -118,8 +119,8 @@ TEST(HostProgram, InTheWindowsModeEveryCallFailsTheTestAndRunsNothing)
         EXPECT_FALSE(hostCallResult);
     }
     if (RunningUnderWine()) {
-        EXPECT_FALSE(WaitFor([&] { return GetFileAttributesA(WinePath(marker).c_str()) != INVALID_FILE_ATTRIBUTES; },
-                             1000))
+        EXPECT_FALSE(
+            WaitFor([&] { return GetFileAttributesA(WinePath(marker).c_str()) != INVALID_FILE_ATTRIBUTES; }, 1000))
             << "the command ran";
     }
 }
