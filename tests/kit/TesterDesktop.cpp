@@ -177,15 +177,16 @@ LRESULT CALLBACK ChatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 // Takes the front every period and gives it back to whichever window had it
 // a second later, as a chat window that shows a new message does.
 // Wine lets any program take the front at any moment. Windows lets one in
-// the background take it only once the user has given no input for a while
-// (the foreground lock time), so that what the user types never lands in a
-// window that jumped up: the chat keeps to that rule, with two seconds for
-// the lock time, and so comes up in the run's pauses as a real one would.
+// the background take it only once the person has given no input for the
+// foreground lock time (200 s unless they changed it), so that what they,
+// or the kit, type never lands in a window that jumped up: the chat keeps
+// to that rule as Windows would hold it to it, and asks again and again.
 bool WindowsWouldLetItTakeTheFront()
 {
+    constexpr DWORD ForegroundLockMs = 200000;
     LASTINPUTINFO last = {};
     last.cbSize = sizeof last;
-    if (!GetLastInputInfo(&last) || GetTickCount() - last.dwTime < 2000)
+    if (!GetLastInputInfo(&last) || GetTickCount() - last.dwTime < ForegroundLockMs)
         return false;
     for (int key : {VK_SHIFT, VK_CONTROL, VK_MENU})
         if (GetAsyncKeyState(key) < 0)
