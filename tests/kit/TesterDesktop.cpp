@@ -252,6 +252,24 @@ void End(DWORD id)
     CloseHandle(process);
 }
 
+bool IsTestProgram(const PROCESSENTRY32& entry, DWORD)
+{
+    const std::size_t length = std::strlen(entry.szExeFile);
+    return length > 10 && _stricmp(entry.szExeFile + length - 10, "_tests.exe") == 0;
+}
+
+void EndEveryTestProgram()
+{
+    for (;;) {
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        const DWORD running = FirstProcess(snapshot, IsTestProgram, 0).th32ProcessID;
+        CloseHandle(snapshot);
+        if (!running)
+            return;
+        End(running);
+    }
+}
+
 // What Ctrl+C and "Y" to cmd's question do on Windows: the event goes to
 // every program of the kit's console, the running test program ends, and so
 // does the suites' cmd. Wine's cmd and test programs do not act on the
@@ -265,8 +283,7 @@ int StopRun()
         guard = FirstProcess(snapshot, Named, 0).th32ProcessID;
         suites = guard ? FirstProcess(snapshot, ChildOf, guard).th32ProcessID : 0;
         const PROCESSENTRY32 child = suites ? FirstProcess(snapshot, ChildOf, suites) : PROCESSENTRY32{};
-        const std::size_t length = std::strlen(child.szExeFile);
-        if (length > 10 && _stricmp(child.szExeFile + length - 10, "_tests.exe") == 0)
+        if (IsTestProgram(child, 0))
             test = child.th32ProcessID;
         CloseHandle(snapshot);
     }
@@ -280,8 +297,12 @@ int StopRun()
         return 1;
     }
     Sleep(500);
-    End(test);
+    // The suites' cmd first, so that it starts no next program; then every
+    // test program, as the event reaches every program of the console: the
+    // one found above may have ended meanwhile and the next one begun.
     End(suites);
+    End(test);
+    EndEveryTestProgram();
     return 0;
 }
 
