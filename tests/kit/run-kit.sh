@@ -143,6 +143,18 @@ kit_programs() {
             -e ' notepad\.exe$' | grep -v "^$notepad " || true
 }
 
+# kit_programs_end WHEN: fails unless every program of the kit has ended
+# within 30 s (the Wine server ends a few seconds after the last program).
+kit_programs_end() {
+    for wait in $(seq 30); do
+        [ -z "$(kit_programs)" ] && return 0
+        sleep 1
+    done
+    echo "programs of the kit still running 30 s $1:"
+    kit_programs
+    exit 1
+}
+
 # say_one_line KIT_FOLDER CODE WHEN: runs the kit from a Command Prompt in
 # its folder (a relative name: Wine's cmd /c splits a path at "&") and fails
 # unless it ended with CODE after one line and left no results.txt. Only
@@ -184,16 +196,7 @@ wait "$whole_run" || status=$?
 echo "run-tests.cmd ended with $status after $(($(date +%s) - start)) s; its results.txt:"
 sed 's/\r$//' "$kit/results.txt" 2>/dev/null | grep -v -e '^ALSA lib' || echo "(none)"
 
-# The Wine server ends a few seconds after the last program of the prefix.
-for wait in $(seq 30); do
-    [ -z "$(kit_programs)" ] && break
-    sleep 1
-done
-if [ -n "$(kit_programs)" ]; then
-    echo "a program of the kit was still running 30 s after run-tests.cmd ended:"
-    kit_programs
-    exit 1
-fi
+kit_programs_end "after run-tests.cmd ended"
 tester_desktop_intact "after a whole run"
 # Every suite passed, or skipped every test (left out on Windows).
 last=$(tail -n 1 "$kit/results.txt" | tr -d '\r')
@@ -229,15 +232,7 @@ until [ -e "$kit/results/$halfway.log" ] || ! kill -0 "$stopped_run" 2>/dev/null
 sleep 1
 wine "$tester" stop-run
 wait "$stopped_run" || status=$?
-for wait in $(seq 30); do
-    [ -z "$(kit_programs)" ] && break
-    sleep 1
-done
-if [ -n "$(kit_programs)" ]; then
-    echo "programs of the kit still running 30 s after a run stopped as by Ctrl+C:"
-    kit_programs
-    exit 1
-fi
+kit_programs_end "after a run stopped as by Ctrl+C"
 tester_desktop_intact "after a run stopped as by Ctrl+C"
 echo "a run stopped halfway put the clipboard back and left no program of the kit running"
 fi
