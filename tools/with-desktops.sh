@@ -4,7 +4,7 @@
 # tree's prepared Wine prefixes and a folder for everything else that a
 # desktop keeps to itself (the tests' scratch, the sound devices' files),
 # so that the Wine tests run on all of them at once without meeting. The
-# command finds them through VELTA_DESKTOPS: a CTest resource spec file
+# command finds them through VELTA_DESKTOPS: a CTest resource file
 # there, desktops.json, offers one "desktop" per desktop; tools/wine-env.sh
 # puts a test on the one that ctest gave it. The screenshots taken on the
 # desktops are gathered into the build tree's e2e-screenshots/ at the end.

@@ -2,7 +2,7 @@
 # The test desktops of tools/with-desktops.sh, made for a small stand-in of
 # a Win32 build tree: each desktop has a display of its own, its own copies
 # of the prefixes and its own copy of the tree's sound devices;
-# ctest's spec file offers every desktop; a test given a desktop runs on
+# ctest's resource file offers every desktop; a test given a desktop runs on
 # it (tools/wine-env.sh); everything is gone afterwards, the screenshots
 # gathered into the tree.
 # Usage: desktops-test.sh SOURCE_DIR WORK_DIR
@@ -24,7 +24,7 @@ seen() {
 on_desktops() {
     d=$VELTA_DESKTOPS
     grep -q '"desktop": \[{"id": "0", "slots": 1}, {"id": "1", "slots": 1}\]' "$d/desktops.json" ||
-        fail "the spec file offers both desktops: $(cat "$d/desktops.json")"
+        fail "the resource file offers both desktops: $(cat "$d/desktops.json")"
     for id in 0 1; do
         [ "$(cat "$d/$id/prefix/system.reg")" = 32 ] && [ "$(cat "$d/$id/prefix64/system.reg")" = 64 ] ||
             fail "desktop $id has copies of both prefixes"
