@@ -2,14 +2,12 @@
 # Installs what building and testing Velta needs on a Debian machine, and only
 # what is missing. Safe to run again.
 set -eu
-. "$(dirname "$0")/steps.sh"
-
-packages="cmake g++ googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 \
-xvfb xauth xdotool xclip x11-apps imagemagick fonts-ipafont-gothic fonts-wine \
-locales zip unzip sox clang-format"
+here=$(dirname "$0")
+. "$here/steps.sh"
+. "$here/packages.sh"
 
 missing=""
-for p in $packages; do
+for p in $(host_packages); do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" \
         || missing="$missing $p"
 done
