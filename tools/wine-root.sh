@@ -42,10 +42,6 @@ make_root() {
     [ -z "$missing" ] || { echo "the root lacks$missing" >&2; return 1; }
     $sudo touch "$2.partial/velta-root-ready"
     $sudo mv "$2.partial" "$2"
-    # The roots of this release made for other package lists are not used again.
-    for old in "$cache/$1"-*; do
-        [ "$old" = "$2" ] || $sudo rm -rf "$old"
-    done
 }
 
 case ${1:-} in
