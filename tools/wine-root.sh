@@ -50,11 +50,14 @@ path)
     ;;
 make)
     root=$(root_path "$2")
+    mkdir -p "$cache"
+    # One maker at a time: clones that share the cache may all need it now.
+    exec 9>"$root.lock"
+    flock 9
     if [ ! -f "$root/velta-root-ready" ] || [ -n "$(root_lacks "$root")" ]; then
         say "making a Debian $2 root for its Wine ($root)"
         began=$(date +%s)
-        log=$cache/$2.log
-        mkdir -p "$cache"
+        log=$root.log
         # Not "|| status=$?": that would switch -e off inside make_root.
         set +e
         (set -e; make_root "$2" "$root") >"$log" 2>&1
