@@ -118,6 +118,15 @@ plant(TRUE CONTRIBUTING.md "`native.documents`" "`native.document_paths`" "nativ
 plant(TRUE docs/testing.md "`tools/test.sh -R e2e`" "`tools/test.sh -R e2e_none`" "-R e2e_none: matches no test")
 plant(TRUE docs/release.md "--target package_zip" "--target package" "package: no such build target")
 plant(TRUE docs/testing.md "`tools/build.sh velta`" "`tools/build.sh veltaa`" "veltaa: no such build target")
+# A user's Windows command that names a file the release does not hold, in a
+# block of a list's item and in one of its own; the release's files pass.
+set(not_released "not a file of the release")
+plant(TRUE README.ja.md "Get-FileHash velta-${version}-win32\\.zip -Algorithm SHA256\\)\\.Hash -eq"
+      "Get-FileHash velta-${version}-win64.zip -Algorithm SHA256).Hash -eq"
+      "velta-${version}-win64.zip: ${not_released}")
+plant(TRUE README.ja.md "-hashfile velta-${version}-win32\\.zip SHA256 \\^" "-hashfile velta.zip SHA256 ^"
+      "velta.zip: ${not_released}")
+plant(FALSE docs/testing.md "\n## " "\n```bat\ncertutil -hashfile LICENSE.txt SHA256\n```\n\n## ")
 # What is not a path, a test or a target passes: what the build makes,
 # placeholders, Windows paths, the system's headers, web links, a pattern
 # in capitals.
