@@ -1,7 +1,8 @@
 # The release, written once: its files, in the zip's order, each from the
 # Win32 build folder; the zip's name; each entry's permissions and date.
-# The package step (PackageZip.cmake) packs them and its check
-# (CheckPackage.cmake) reads them here.
+# The package step (PackageZip.cmake) packs them; its check
+# (CheckPackage.cmake) takes the date from here but writes out the entries
+# and their modes itself.
 set(VELTA_RELEASE_FILES velta.exe velta.txt LICENSE)
 
 # The release zip's file name for a version.
