@@ -15,10 +15,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/SizeFigure.cmake)
 velta_read_version(${SOURCE_DIR} version)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectCheck.cmake)
+# run_check(<expect_failure> <planted> [<document>]): the check of the copy,
+# of that document's lines alone when one is named.
 function(run_check expect_failure planted)
     expect_check(${expect_failure} "${planted}"
                  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DNATIVE_BUILD=${NATIVE_BUILD}
-                         -DWIN32_BUILD=${WIN32_BUILD}
+                         -DWIN32_BUILD=${WIN32_BUILD} -DDOCUMENTS=${ARGN}
                          -DWORK_DIR=${WORK_DIR}/check -DDOCUMENTS_DIR=${copy} -P ${check})
 endfunction()
 
@@ -44,7 +46,7 @@ function(plant expect_failure document pattern replacement)
     math(EXPR after "${at} + ${length}")
     string(SUBSTRING "${original}" ${after} -1 rest)
     file(WRITE "${copy}/${document}" "${before}${replacement}${rest}")
-    run_check(${expect_failure} "${document}:${line}: ${ARGN}")
+    run_check(${expect_failure} "${document}:${line}: ${ARGN}" ${document})
     file(WRITE "${copy}/${document}" "${original}")
 endfunction()
 
@@ -69,14 +71,42 @@ run_check(FALSE "the unchanged documents")
 # A version typed by hand that was not changed with the program's.
 plant(TRUE README.md "velta-${version}-win32\\.zip" "velta-1.0.0.0-win32.zip")
 plant(TRUE CHANGELOG.md "\n## ${version}" "\n## 1.0.9.0")
-# velta.exe's size stale by one in its last digit, and over its limit.
-# (A tenth of a KiB is 102.4 bytes.)
-figure_for(${WIN32_BUILD}/velta.exe "bytes - 103" 1024 1 stale)
-plant(TRUE docs/performance.md "on disk \\| [0-9.]+ KiB" "on disk | ${stale} KiB")
+# The rounding of a size to a figure, which the check and its messages use:
+# half a unit of the last digit rounds up, and a shown part keeps its zeros.
+foreach(row "254924 1024 1 248.9" "254925 1024 1 249.0" "255027 1024 1 249.0" "255028 1024 1 249.1"
+            "1535 1024 0 1" "1536 1024 0 2" "6450000 1000000 1 6.5" "254986 1024 2 249.01")
+    string(REPLACE " " ";" row "${row}")
+    list(GET row 0 bytes)
+    list(GET row 1 unit)
+    list(GET row 2 digits)
+    list(GET row 3 expected)
+    size_figure(${bytes} ${unit} ${digits} figure)
+    if(NOT figure STREQUAL expected)
+        message(FATAL_ERROR "${bytes} bytes in units of ${unit} to ${digits} digits: ${figure}, expected ${expected}")
+    endif()
+endforeach()
+
+# velta.exe's size stale by one in its last digit, on the side away from the
+# built size, so that it is a whole tenth of a KiB off (102.4 bytes), which
+# a tolerance of more than half a tenth would let pass; and over its limit.
+file(SIZE ${WIN32_BUILD}/velta.exe bytes)
+figure_for(${WIN32_BUILD}/velta.exe "bytes" 1024 1 right)
+string(REPLACE "." "" tenths "${right}")
+math(EXPR ten_times "10 * ${bytes}")
+math(EXPR right_bytes "${tenths} * 1024")
+if(ten_times GREATER_EQUAL right_bytes)
+    math(EXPR tenths "${tenths} - 1")
+else()
+    math(EXPR tenths "${tenths} + 1")
+endif()
+math(EXPR whole "${tenths} / 10")
+math(EXPR tenth "${tenths} % 10")
+plant(TRUE docs/performance.md "on disk \\| [0-9.]+ KiB" "on disk | ${whole}.${tenth} KiB")
 plant(TRUE docs/performance.md "<= [0-9]+ KiB" "<= 100 KiB")
-# An "about" figure a fifth too large, or half the size, fails; a twentieth passes.
+# An "about" figure 15 % too large (13 % off the figure), or half the size,
+# fails; 5 % too large passes.
 set(kit ${WIN32_BUILD}/velta-${version}-windows-tests.zip)
-figure_for(${kit} "bytes * 120 / 100" 1000000 1 larger)
+figure_for(${kit} "bytes * 115 / 100" 1000000 1 larger)
 plant(TRUE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${larger} MB")
 figure_for(${kit} "bytes * 105 / 100" 1000000 1 near)
 plant(FALSE docs/testing.md "The kit \\(about [0-9.]+ MB" "The kit (about ${near} MB")
@@ -106,12 +136,20 @@ plant(TRUE README.md "tools/run.sh     #" "tools/start.sh   #" "tools/start.sh: 
 plant(TRUE README.md "tools/run.sh     #" "tools/steps.sh   #" "tools/steps.sh: a command that is not executable")
 # A test, a pattern of tests and build targets that do not exist.
 plant(TRUE CONTRIBUTING.md "`native.documents`" "`native.document_paths`" "native.document_paths: no such test")
+plant(TRUE CONTRIBUTING.md "`native.documents`" "`native.forms`" "native.forms: no such test")
 plant(TRUE docs/testing.md "`tools/test.sh -R e2e`" "`tools/test.sh -R e2e_none`" "-R e2e_none: matches no test")
 plant(TRUE docs/release.md "--target package_zip" "--target package" "package: no such build target")
 plant(TRUE docs/testing.md "`tools/build.sh velta`" "`tools/build.sh veltaa`" "veltaa: no such build target")
-# What is not a path, a test or a target passes: what the build makes,
+# Names of the code that the code does not have, in the guide and in docs/:
+# a name alone, a call, a part of a qualified name.
+set(no_name "no such name in the project's code")
+plant(TRUE CONTRIBUTING.md "`BringToFront`" "`Front`" "Front: ${no_name}")
+plant(TRUE docs/testing.md "`OnThisDesktop`" "`OnTheDesktop()`" "OnTheDesktop: ${no_name}")
+plant(TRUE CONTRIBUTING.md "`e2e::Scenario`" "`e2e::Scene`" "e2e::Scene: ${no_name}")
+# What is not a path, a test, a target or a name of the code passes: what the build makes,
 # placeholders, Windows paths, the system's headers, web links, a pattern
 # in capitals.
-plant(FALSE docs/testing.md "\n## " "\n`build/win32/new.zip`, `tests/<room>/More.h`, `C:\\velta\\x.h`, `windows.h`, [a site](https://example.com/none.md), `tools/test.sh -R NAME`, `(cd build/win32 && ls)`.\n\n## ")
+plant(FALSE docs/testing.md "\n## " "\n`build/win32/new.zip`, `tests/<room>/More.h`, `C:\\velta\\x.h`, `windows.h`, [a site](https://example.com/none.md), `tools/test.sh -R NAME`, `(cd build/win32 && ls)`, `ver`, `OK`, `EN_CHANGE`.\n\n## ")
+plant(FALSE README.md "\n## " "\nThe front: `Front`.\n\n## ")
 file(REMOVE_RECURSE "${WORK_DIR}")
 message(STATUS "Each planted fault in the documents was caught")
