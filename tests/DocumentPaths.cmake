@@ -265,7 +265,8 @@ function(check_paths document number line)
 endfunction()
 
 # The code names that check_paths kept in "code_names" (DOCUMENT:LINE:NAME),
-# each looked up as a whole word in the project's files (not the documents).
+# each looked up as a whole word in the project's files (not the documents,
+# nor the plants of names that do not exist).
 function(check_code_names)
     set(parts "")
     foreach(entry IN LISTS code_names)
@@ -279,8 +280,8 @@ function(check_code_names)
     list(REMOVE_DUPLICATES parts)
     list(JOIN parts "\n" listing)
     file(WRITE ${WORK_DIR}/code-names.txt "${listing}\n")
-    execute_process(COMMAND grep -rhowF -f ${WORK_DIR}/code-names.txt src tests tools cmake bench .github
-                            CMakeLists.txt
+    execute_process(COMMAND grep -rhowF --exclude=PlantedDocumentFaults.cmake -f ${WORK_DIR}/code-names.txt
+                            src tests tools cmake bench .github CMakeLists.txt
                     COMMAND sort -u
                     WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE found)
     string(REGEX MATCHALL "[^\n]+" found "${found}")
