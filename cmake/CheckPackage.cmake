@@ -1,15 +1,26 @@
-# Checks a release package as the package step must have made it: the
-# entries of the one list in their order, each with its permissions and the
-# date of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC;
-# SHA256SUMS beside the zip checking the zip and every file in it with
-# sha256sum -c; the texts (*.txt) with CR LF line ends, the licence the
-# repository's LICENSE. Prints what is wrong and fails, or prints "package: OK".
+# Checks a release package as the package step must have made it: its
+# entries in their order, each with its mode and the date of the commit
+# (SOURCE_DATE_EPOCH instead, when set) in UTC; SHA256SUMS beside the zip
+# checking the zip and every file in it with sha256sum -c; the texts (*.txt)
+# with CR LF line ends, the licence the repository's LICENSE. The entries and
+# their modes are written out here, not taken from the packing, so that a
+# fault of the packing's list or permissions cannot pass its own check.
+# Prints what is wrong and fails, or prints "package: OK".
 # The package step runs it after every packing; on its own:
 # Usage: cmake -DPACKAGE=zip-file -DSOURCE=source-directory -P CheckPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFiles.cmake)
 get_filename_component(package_name ${PACKAGE} NAME)
 get_filename_component(package_directory ${PACKAGE} DIRECTORY)
 set(problems "")
+# Each entry in the zip's order, and its mode.
+set(expected velta.exe -rwxr-xr-x velta.txt -rw-r--r-- LICENSE.txt -rw-r--r--)
+set(expected_names "")
+set(places ${expected})
+while(places)
+    list(POP_FRONT places name mode)
+    list(APPEND expected_names ${name})
+    set(expected_mode_of_${name} ${mode})
+endwhile()
 
 # The zip stores local time in steps of two seconds and zip rounds an odd
 # second up; the packing runs in UTC.
@@ -32,22 +43,16 @@ foreach(line IN LISTS lines)
         set(date ${CMAKE_MATCH_2})
         set(name ${CMAKE_MATCH_3})
         list(APPEND entries ${name})
-        velta_release_file_permissions(${name} permissions)
-        list(FIND permissions OWNER_EXECUTE executable)
-        set(expected_mode "-rw-r--r--")
-        if(executable GREATER -1)
-            set(expected_mode "-rwxr-xr-x")
-        endif()
-        if(NOT mode STREQUAL expected_mode)
-            list(APPEND problems "${name}: mode ${mode}, expected ${expected_mode}")
+        if(DEFINED expected_mode_of_${name} AND NOT mode STREQUAL expected_mode_of_${name})
+            list(APPEND problems "${name}: mode ${mode}, expected ${expected_mode_of_${name}}")
         endif()
         if(NOT date STREQUAL expected_date)
             list(APPEND problems "${name}: dated ${date} UTC, expected ${expected_date} (from ${epoch})")
         endif()
     endif()
 endforeach()
-list(JOIN VELTA_RELEASE_FILES ", " expected_entries)
-if(NOT entries STREQUAL VELTA_RELEASE_FILES)
+list(JOIN expected_names ", " expected_entries)
+if(NOT entries STREQUAL expected_names)
     list(JOIN entries ", " found)
     list(APPEND problems "entries ${found}, expected ${expected_entries} in this order")
 endif()
@@ -69,7 +74,7 @@ foreach(line IN LISTS sums)
     string(REGEX REPLACE "^[0-9a-f]+  " "" name "${line}")
     list(APPEND summed ${name})
 endforeach()
-if(NOT summed STREQUAL "${package_name};${VELTA_RELEASE_FILES}")
+if(NOT summed STREQUAL "${package_name};${expected_names}")
     list(JOIN summed ", " found)
     list(APPEND problems "SHA256SUMS names ${found}, expected ${package_name}, ${expected_entries}")
 endif()
@@ -82,7 +87,7 @@ function(bytes_of file result)
     string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
     set(${result} " ${bytes}" PARENT_SCOPE)
 endfunction()
-foreach(name IN LISTS VELTA_RELEASE_FILES)
+foreach(name IN LISTS expected_names)
     if(name MATCHES "\\.txt$" AND EXISTS ${scratch}/${name})
         bytes_of(${scratch}/${name} bytes)
         string(REPLACE " 0d 0a" "" unbroken "${bytes}")

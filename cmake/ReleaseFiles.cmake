@@ -1,9 +1,10 @@
 # The release, written once: its files, in the zip's order, each from the
 # Win32 build folder; the zip's name; each entry's permissions and date.
-# The package step (PackageZip.cmake) packs them and its check
-# (CheckPackage.cmake) reads them here. The texts end in .txt and their lines
-# in CR LF, so that a double-click opens them in Notepad as they are meant;
-# LICENSE.txt is the repository's LICENSE so written.
+# The package step (PackageZip.cmake) packs them; its check
+# (CheckPackage.cmake) takes the date and the licence's name from here but
+# writes out the entries and their modes itself. The texts end in .txt and
+# their lines in CR LF, so that a double-click opens them in Notepad as they
+# are meant; LICENSE.txt is the repository's LICENSE so written.
 set(VELTA_RELEASE_LICENSE LICENSE.txt)
 set(VELTA_RELEASE_FILES velta.exe velta.txt ${VELTA_RELEASE_LICENSE})
 

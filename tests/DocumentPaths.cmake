@@ -22,14 +22,24 @@
 # - In the commands a user types on Windows (a ```powershell or ```bat
 #   block), each file name ending in .zip, .exe or .txt is a file of the
 #   release: its zip, as the package step names it, or a file in the zip.
+# - In CONTRIBUTING.md and docs/, a code span that is one name of the code (a
+#   function, type, macro or variable: with capitals and small letters, an
+#   underscore or "::"; a call's "(...)" left out) is a word of the project's
+#   files, each part of a name with "::" too; check_code_names looks them up
+#   once every document has been read.
 # A block may be indented, as in a list's item.
-# Reads SOURCE_DIR, NATIVE_BUILD and version.
+# Reads SOURCE_DIR, NATIVE_BUILD, WORK_DIR and version.
 
 set(source_endings "h|cpp|cmake|sh|md|rc|in|yml|form")
 set(path_word "^[A-Za-z0-9_.*][A-Za-z0-9_.*/+-]*$")
 # The system's own files that the documents name.
 set(system_names windows.h windowsx.h)
 set(test_word "^(native|win32)\\.[A-Za-z0-9_.*]+$")
+set(code_name_documents "^(CONTRIBUTING\\.md|docs/.+)$")
+set(code_name_span "^([A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*)(\\(.*\\))?$")
+set(code_name "[a-z].*[A-Z]|[A-Z].*[a-z]|_|::")
+# The system's names that the documents name and the project's code does not use.
+set(system_code_names EN_CHANGE)
 
 # What the checks compare with, gathered once: the project's files and
 # folders (relative to its root), its tests and its build targets.
@@ -176,7 +186,9 @@ function(check_words document number is_command text)
         elseif(word MATCHES "${test_word}")
             wildcard_regex("${word}" name)
             string(REPLACE "[^/]*" ".*" name "${name}")
-            # A Wine test may be named without its Wine: the test on each.
+            # A Wine test may be named without its Wine: the test on each. Named
+            # with a Wine that this tree does not run, it is the test on the tree's.
+            string(REGEX REPLACE "\\\\\\.wine[0-9]+$" "" name "${name}")
             names_a_test("^${name}(\\.wine[0-9]+)?$" known)
             if(NOT known)
                 fault(${document} ${number} "${word}: no such test")
@@ -264,6 +276,52 @@ function(check_paths document number line)
     foreach(span IN LISTS spans)
         string(REGEX REPLACE "^`(.*)`$" "\\1" span "${span}")
         check_words(${document} ${number} FALSE "${span}")
+        if(document MATCHES "${code_name_documents}" AND span MATCHES "${code_name_span}")
+            set(name "${CMAKE_MATCH_1}")
+            if(name MATCHES "${code_name}")
+                list(APPEND code_names "${document}:${number}:${name}")
+            endif()
+        endif()
+    endforeach()
+    set(code_names "${code_names}" PARENT_SCOPE)
+    set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
+# The code names that check_paths kept in "code_names" (DOCUMENT:LINE:NAME),
+# each looked up as a whole word in the project's files (not the documents,
+# nor the plants of names that do not exist).
+function(check_code_names)
+    set(parts "")
+    foreach(entry IN LISTS code_names)
+        string(REGEX REPLACE "^[^:]*:[0-9]+:" "" name "${entry}")
+        string(REPLACE "::" ";" name_parts "${name}")
+        list(APPEND parts ${name_parts})
+    endforeach()
+    if(NOT parts)
+        return()
+    endif()
+    list(REMOVE_DUPLICATES parts)
+    list(JOIN parts "\n" listing)
+    file(WRITE ${WORK_DIR}/code-names.txt "${listing}\n")
+    execute_process(COMMAND grep -rhowF --exclude=PlantedDocumentFaults.cmake -f ${WORK_DIR}/code-names.txt
+                            src tests tools cmake bench .github CMakeLists.txt
+                    COMMAND sort -u
+                    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE found)
+    string(REGEX MATCHALL "[^\n]+" found "${found}")
+    list(APPEND found ${system_code_names})
+    foreach(entry IN LISTS code_names)
+        string(REGEX MATCH "^([^:]*):([0-9]+):(.*)$" parts "${entry}")
+        set(document ${CMAKE_MATCH_1})
+        set(number ${CMAKE_MATCH_2})
+        set(name ${CMAKE_MATCH_3})
+        string(REPLACE "::" ";" name_parts "${name}")
+        foreach(part IN LISTS name_parts)
+            list(FIND found "${part}" at)
+            if(at EQUAL -1)
+                fault(${document} ${number} "${name}: no such name in the project's code")
+                break()
+            endif()
+        endforeach()
     endforeach()
     set(faults "${faults}" PARENT_SCOPE)
 endfunction()

@@ -19,7 +19,8 @@
 # Usage, from the project root:
 #   cmake -DSOURCE_DIR=. -DNATIVE_BUILD=build/native -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/documents
 #         -P tests/Documents.cmake
-# DOCUMENTS_DIR, when given, is read instead of SOURCE_DIR for the documents.
+# DOCUMENTS_DIR, when given, is read instead of SOURCE_DIR for the documents;
+# DOCUMENTS, when given, names the only documents whose lines are checked.
 
 foreach(argument SOURCE_DIR NATIVE_BUILD WIN32_BUILD WORK_DIR)
     if(NOT ${argument})
@@ -241,11 +242,15 @@ function(check_sizes document number line)
 endfunction()
 
 file(GLOB documents RELATIVE "${DOCUMENTS_DIR}" "${DOCUMENTS_DIR}/*.md" "${DOCUMENTS_DIR}/docs/*.md")
+if(DOCUMENTS)
+    set(documents ${DOCUMENTS})
+endif()
 if(NOT documents)
     message(FATAL_ERROR "No documents in ${DOCUMENTS_DIR}")
 endif()
 built_sizes()
 gather_project_names()
+set(code_names "")
 foreach(document IN LISTS documents)
     read_lines(${document} lines)
     set(number 0)
@@ -258,6 +263,7 @@ foreach(document IN LISTS documents)
         check_paths(${document} ${number} "${line}")
     endforeach()
 endforeach()
+check_code_names()
 
 # The newest release named in the changelog is the program's version.
 if(NOT EXISTS "${DOCUMENTS_DIR}/CHANGELOG.md")

@@ -2,7 +2,9 @@
 # Builds both trees: build/win32 (velta.exe and the tests that run under
 # Wine) and build/native (portable core and its tests). With a target, only
 # that target of the Win32 tree (tools/run.sh builds velta alone).
-# Usage: tools/build.sh [WIN32_TARGET]
+# With --configure, both trees are configured and nothing is built (the
+# test command lists their tests so).
+# Usage: tools/build.sh [--configure | WIN32_TARGET]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/steps.sh"
@@ -17,10 +19,15 @@ configure() {
 # the host's alone unless the test command chose more.
 [ -f "$root/build/win32/wines.txt" ] || "$root/tools/wines.sh" "$root/build/win32" host
 configure win32 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
+configure_native() { configure native -DCMAKE_BUILD_TYPE=Debug -DVELTA_WIN32_BUILD="$root/build/win32"; }
+if [ "${1:-}" = --configure ]; then
+    configure_native
+    exit 0
+fi
 if [ $# -gt 0 ]; then
     build_step "building $1 in build/win32" "$root/build/win32" "$1"
     exit 0
 fi
 build_step "building build/win32" "$root/build/win32"
-configure native -DCMAKE_BUILD_TYPE=Debug -DVELTA_WIN32_BUILD="$root/build/win32"
+configure_native
 build_step "building build/native" "$root/build/native"

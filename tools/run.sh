@@ -24,4 +24,6 @@ if ! ls /dev/snd/pcmC* >/dev/null 2>&1 && [ -z "${PULSE_SERVER:-}" ] &&
     export ALSA_CONFIG_PATH="$root/build/win32/wine/no-sound.conf"
 fi
 echo "velta: Velta opens in a Wine desktop window; closing Velta ends this command" >&2
+echo "velta: a Notepad to capture, from another terminal: $root/build/win32/wine-run notepad" >&2
+echo "velta: a desktop that a Notepad keeps open: $root/tools/wine-env.sh $root/build/win32 wineserver -k" >&2
 exec "$root/build/win32/wine-run" "$root/build/win32/velta.exe"

@@ -5,6 +5,9 @@
 
 say() { echo "velta: $*" >&2; }
 
+# counted N THING: "1 desktop", "2 desktops".
+counted() { if [ "$1" -eq 1 ]; then echo "1 $2"; else echo "$1 ${2}s"; fi; }
+
 note_time() {
     [ -z "${VELTA_STEP_TIMES:-}" ] || echo "$(($(date +%s) - $2)) $1" >>"$VELTA_STEP_TIMES"
 }

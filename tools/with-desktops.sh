@@ -9,6 +9,8 @@
 # there, desktops.json, offers one "desktop" per desktop; tools/wine-env.sh
 # puts a test on the one that ctest gave it. The screenshots taken on the
 # desktops are gathered into the build tree's e2e-screenshots/ at the end.
+# The X servers take the first free display numbers, or, on a machine whose
+# numbers are shared out, VELTA_FIRST_DISPLAY and the numbers after it.
 # Usage: with-desktops.sh BUILD_DIR COUNT COMMAND [ARGS...]
 set -eu
 [ $# -ge 3 ] || { echo "usage: with-desktops.sh BUILD_DIR COUNT COMMAND [ARGS...]" >&2; exit 2; }
@@ -61,18 +63,24 @@ end_desktops() {
 trap end_desktops EXIT
 trap 'exit 130' INT TERM
 
-# A headless X server for DESKTOP, its display number written to DESKTOP/display.
+# start_display DESKTOP ID: a headless X server for the desktop, its display
+# number written to DESKTOP/display.
 start_display() {
     fifo="$1/display.fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    number=""
+    [ -z "${VELTA_FIRST_DISPLAY:-}" ] || number=":$((VELTA_FIRST_DISPLAY + $2))"
+    Xvfb $number -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     servers="$servers $!"
-    read -r display <"$fifo"
+    display=""
+    read -r display <"$fifo" || true
     rm -f "$fifo"
+    [ -n "$display" ] || { say "no X server on display $number for a test desktop (VELTA_FIRST_DISPLAY): is it taken?"; exit 1; }
     echo ":$display" >"$1/display"
 }
 
-say "making $count test desktops (a display and copies of the Wine prefixes each)"
+desktops_said=$(counted "$count" "test desktop")
+say "making $desktops_said (a display and copies of the Wine prefixes each)"
 began=$(date +%s)
 id=0
 while [ "$id" -lt "$count" ]; do
@@ -93,12 +101,12 @@ while [ "$id" -lt "$count" ]; do
         [ -n "$conf" ] || continue
         "$here/sound-device.sh" "$desktop/$conf" "$kind" ${output:+"$desktop/$output"}
     done <"$build/sound-devices.txt"
-    start_display "$desktop"
+    start_display "$desktop" "$id"
     slots="$slots${slots:+, }{\"id\": \"$id\", \"slots\": 1}"
     id=$((id + 1))
 done
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktop": [%s]}]}\n' "$slots" >"$desktops/desktops.json"
-note_time "making $count test desktops" "$began"
+note_time "making $desktops_said" "$began"
 
 export VELTA_DESKTOPS="$desktops"
 "$@"

@@ -15,15 +15,22 @@ using bench::Sample;
 // committed in 64 KiB pieces, as a heap grows.
 std::vector<Sample> Series(
     std::size_t count, const std::function<double(double captures, std::size_t i)>& bytes,
-    const std::function<double(std::size_t i)>& threads = [](std::size_t) { return 14.0; })
+    const std::function<double(std::size_t i)>& threads = [](std::size_t) { return 14.0; },
+    const std::function<double(double captures)>& handles = [](double) { return 120.0; })
 {
     std::vector<Sample> samples;
     for (std::size_t i = 0; i < count; ++i) {
         const double captures = 360.0 * i;
         const double committed = std::ceil(bytes(captures, i) / 65536) * 65536;
-        samples.push_back({captures, captures * 0.9, committed, 120, threads(i)});
+        samples.push_back({captures, captures * 0.9, committed, handles(captures), threads(i)});
     }
     return samples;
+}
+
+// A whole object leaked each time another 1000 / perThousand captures have been made.
+double Leaked(double start, double perThousand, double captures)
+{
+    return start + std::floor(captures * perThousand / 1000);
 }
 
 const double WarmUp = 1000;
@@ -60,12 +67,23 @@ TEST(SoakTrend, TellsALeakFromAStepAndFromNoise)
          Series(
              40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return 14.0 + (i % 4 == 1); }),
          false},
+        // Twice the bound, which a bound ten times looser, or a verdict without them, would let pass.
+        {"2 handles per 1,000 captures",
+         Series(
+             40, [&](double, std::size_t) { return base; }, [](std::size_t) { return 14.0; },
+             [](double c) { return Leaked(120, 2, c); }),
+         true},
+        {"2 threads per 1,000",
+         Series(
+             40, [&](double, std::size_t) { return base; }, [](std::size_t i) { return Leaked(14, 2, 360.0 * i); }),
+         true},
         {"too short to tell", Series(6, [&](double, std::size_t) { return base; }), true},
     };
     for (const TrendCase& c : cases) {
         const bench::Trend trend = bench::TrendAfterWarmUp(c.samples, WarmUp);
-        EXPECT_EQ(trend.growing, c.growing) << c.name << ": " << trend.bytesPerCapture << " bytes a capture, "
-                                            << trend.threadsPerThousandCaptures << " threads a thousand captures";
+        EXPECT_EQ(trend.growing, c.growing)
+            << c.name << ": " << trend.bytesPerCapture << " bytes a capture, " << trend.handlesPerThousandCaptures
+            << " handles and " << trend.threadsPerThousandCaptures << " threads a thousand captures";
     }
 }
 

@@ -197,6 +197,11 @@ bool KeepsScreenshots()
 
 std::string ScreenshotFile(const std::string& name) { return ::ScreenshotFile(ScreenshotDir(), name); }
 
+std::string KeptScreenshotFile(const std::string& name)
+{
+    return ::ScreenshotFile(BesideTestProgram(E2E_SCREENSHOT_DIR_RELATIVE), name);
+}
+
 bool Screenshot(const std::string& name) { return ::Screenshot(ScreenshotDir(), name); }
 
 bool Screenshot(const std::string& name, const RECT& area) { return ::Screenshot(ScreenshotDir(), name, area); }

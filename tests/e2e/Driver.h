@@ -99,5 +99,8 @@ bool KeepsScreenshots();
 bool Screenshot(const std::string& name);
 bool Screenshot(const std::string& name, const RECT& area);
 std::string ScreenshotFile(const std::string& name);  // the file it writes
+// Where that file is kept, in the build tree's screenshots, once the test
+// desktops (each with screenshots of its own) are removed.
+std::string KeptScreenshotFile(const std::string& name);
 
 }  // namespace e2e

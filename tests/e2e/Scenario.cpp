@@ -65,7 +65,7 @@ class FailureRecorder : public testing::EmptyTestEventListener {
         if (TestingAsWindows())
             printf("no screenshot of the desktop is kept in the Windows mode: it may show the person's own windows\n");
         else if (Screenshot(name_))
-            printf("the desktop at the failure: %s\n", UnixPath(ScreenshotFile(name_)).c_str());
+            printf("the desktop at the failure: %s\n", UnixPath(KeptScreenshotFile(name_)).c_str());
         else
             printf("no screenshot of the desktop could be taken\n");
         fflush(stdout);

@@ -1,7 +1,11 @@
-# Shows that the package step's check catches texts that Notepad would not
-# show as meant: the release is packed from copies of the built files, with
-# one fault planted in a text at a time, and the packing must fail naming the
-# file; packed from the unchanged copies, it must pass.
+# Shows that the package step's check (cmake/CheckPackage.cmake) catches a
+# package that is not as it must be. Texts that Notepad would not show as
+# meant: the release is packed from copies of the built files, with one
+# fault planted in a text at a time, and the packing must fail naming the
+# file; packed from the unchanged copies, it must pass. A packing gone
+# wrong: the package step's dated copies zipped again in another order, or
+# with velta.exe not executable, their sums made to match, which the check
+# must name.
 # Usage:
 #   cmake -DSOURCE_DIR=. -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/planted-package
 #         -P tests/shell/PlantedPackageFaults.cmake
@@ -42,5 +46,30 @@ pack(TRUE "${VELTA_RELEASE_LICENSE}: not the text of" FILE ${VELTA_RELEASE_LICEN
 pack(TRUE "velta.txt: ${not_crlf}" FILE velta.txt CONTENT "Velta\r\n====\nhelp\r\n")
 pack(TRUE "velta.txt: ${not_crlf}" FILE velta.txt CONTENT "Velta\r\n====\rhelp\r\n")
 pack(TRUE "velta.txt: ${not_crlf}" FILE velta.txt CONTENT "Velta\r\n====\r\nhelp")
+
+# repack(<named> <files...>): the package step's dated copies (in files/package/)
+# zipped again in the order given, the zip's sum written anew, and the check
+# run on it: it must fail naming the fault.
+pack(FALSE "the unchanged files, packed again")
+set(zip ${WORK_DIR}/planted.zip)
+set(staging ${files}/package)
+file(READ ${WORK_DIR}/SHA256SUMS sums)
+function(repack named)
+    file(REMOVE ${zip})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X ${zip} ${ARGN} WORKING_DIRECTORY ${staging}
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "zip failed (${status})")
+    endif()
+    file(SHA256 ${zip} hash)
+    string(REGEX REPLACE "^[0-9a-f]+" "${hash}" planted_sums "${sums}")
+    file(WRITE ${WORK_DIR}/SHA256SUMS "${planted_sums}")
+    expect_check(TRUE "${named}"
+                 COMMAND ${CMAKE_COMMAND} -DPACKAGE=${zip} -DSOURCE=${SOURCE_DIR} -P ${SOURCE_DIR}/cmake/CheckPackage.cmake)
+endfunction()
+repack("entries velta.txt, velta.exe, LICENSE.txt, expected velta.exe, velta.txt, LICENSE.txt in this order"
+       velta.txt velta.exe LICENSE.txt)
+file(CHMOD ${staging}/velta.exe PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+repack("velta.exe: mode -rw-r--r--, expected -rwxr-xr-x" velta.exe velta.txt LICENSE.txt)
 file(REMOVE_RECURSE ${WORK_DIR})
-message(STATUS "Each planted fault in the package's texts was caught")
+message(STATUS "Each planted fault in the package was caught")

@@ -6,7 +6,7 @@
 # tree's sound devices;
 # ctest's resource file offers every desktop; a test given a desktop runs on
 # it (tools/wine-env.sh); everything is gone afterwards, the screenshots
-# gathered into the tree.
+# gathered into the tree; displays numbered from VELTA_FIRST_DISPLAY when set.
 # Usage: desktops-test.sh SOURCE_DIR WORK_DIR
 set -eu
 unset VELTA_STEP_TIMES  # the test command's own summary
@@ -72,4 +72,12 @@ desktops=$(cat "$work/found")
 [ ! -e "$desktops" ] || fail "the desktops are removed afterwards"
 [ "$(cat "$build/e2e-screenshots/shot.png")" = picture ] || fail "the desktops' screenshots are gathered into the tree"
 pgrep -f "Xvfb.*$desktops" >/dev/null && fail "no display is left running"
+
+# On a shared machine the displays are numbered from VELTA_FIRST_DISPLAY on.
+first=$((500 + $$ % 400))
+while [ -e "/tmp/.X$first-lock" ] || [ -e "/tmp/.X$((first + 1))-lock" ]; do first=$((first + 2)); done
+VELTA_FIRST_DISPLAY=$first "$tools/with-desktops.sh" "$build" 2 \
+    sh -c 'cat "$VELTA_DESKTOPS/0/display" "$VELTA_DESKTOPS/1/display"' >"$work/numbered"
+[ "$(cat "$work/numbered")" = ":$first
+:$((first + 1))" ] || fail "the displays from VELTA_FIRST_DISPLAY=$first: $(cat "$work/numbered")"
 echo "desktops: OK"

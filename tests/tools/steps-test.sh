@@ -1,7 +1,8 @@
 #!/bin/sh
 # The tools' steps (tools/steps.sh): one line as a step starts, the tool's
-# own output only when the step fails, with its exit code, and each step's
-# time noted for the summary.
+# own output only when the step fails, with its exit code (a build's once it
+# has ended), each step's time noted for the summary; how many desktops the
+# machine holds; each Wine's passed tests.
 # Usage: steps-test.sh SOURCE_DIR WORK_DIR
 set -eu
 steps=$1/tools/steps.sh
@@ -34,6 +35,26 @@ grep -qx '[0-9]* doing well' "$VELTA_STEP_TIMES" && grep -qx '[0-9]* doing badly
 (. "$steps"; print_times) 2>"$work/summary"
 grep -q '^velta: *[0-9]* s  *doing well$' "$work/summary" && grep -q '^velta: *[0-9]* s in all$' "$work/summary" ||
     fail "the summary: $(cat "$work/summary")"
+
+# A build step fails with the build's own exit code, read once the build has
+# ended: a stand-in cmake that is slow and fails.
+mkdir -p "$work/bin"
+cat >"$work/bin/cmake" <<'EOF'
+#!/bin/sh
+echo "[ 50%] Building CXX object Slow.cpp.o"
+sleep 1
+echo "Slow.cpp: error: the stand-in build fails"
+exit 2
+EOF
+chmod +x "$work/bin/cmake"
+set +e
+(set -e; PATH="$work/bin:$PATH"; . "$steps"; build_step "building a slow tree" "$work/tree"
+    echo "after the failed build" >&2) 2>"$work/said"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "a failed build ends the tool with its exit code, not $status: $(cat "$work/said")"
+grep -q 'building a slow tree failed (exit code 2)' "$work/said" && grep -q 'the stand-in build fails' "$work/said" ||
+    fail "a failed build is said with its output: $(cat "$work/said")"
 
 # How many desktops: one per two CPUs, at least one, within the memory (1 GiB
 # a desktop) and the free disk (a desktop's copies, with 2 GiB left over).
