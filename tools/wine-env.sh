@@ -55,5 +55,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export LOCPATH="$environment/locale"
 export LANG=ja_JP.UTF-8
 unset LC_ALL
+# The root is read-only: its programs keep their caches (fontconfig's) in the tree.
+[ "$root" = - ] || export XDG_CACHE_HOME="$environment/cache"
 [ "$root" = - ] || exec "$here/wine-root.sh" run "$root" "$(dirname "$here")" "$(dirname "$build")" -- "$@"
 exec "$@"
