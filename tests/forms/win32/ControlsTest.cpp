@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 using MemoControlTest = ProbeFormTest;
@@ -76,6 +79,52 @@ TEST_F(MemoControlTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChange
     rebuild("second");
     EXPECT_EQ(SystemTitle(control), "second\r\n");
     EXPECT_EQ(memo.Text(), "second\r\n");
+}
+
+// A control that answers WM_GETTEXT with whole characters only, leaving out
+// a double-byte character that does not fit, as Windows' conversion of a
+// text does; Wine's edit control writes its lead byte instead.
+WNDPROC editProcedure = nullptr;
+
+LRESULT CALLBACK AnswerWholeCharacters(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_GETTEXT || wParam == 0)
+        return CallWindowProcA(editProcedure, window, message, wParam, lParam);
+    std::string text(static_cast<std::size_t>(CallWindowProcA(editProcedure, window, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                     '\0');
+    text.resize(static_cast<std::size_t>(
+        CallWindowProcA(editProcedure, window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]))));
+    std::size_t kept = 0;
+    while (kept < text.size()) {
+        const std::size_t size = IsDBCSLeadByte(static_cast<BYTE>(text[kept])) ? 2 : 1;
+        if (kept + size > wParam - 1)
+            break;
+        kept += size;
+    }
+    std::memcpy(reinterpret_cast<char*>(lParam), text.data(), kept);
+    reinterpret_cast<char*>(lParam)[kept] = '\0';
+    return static_cast<LRESULT>(kept);
+}
+
+// The memo's read leaves room for the character after the text it last
+// built: a system that leaves out a double-byte character that does not fit
+// still gives the whole of a foreign text that adds one.
+TEST_F(MemoControlTest, MemoTextIsWholeWhereTheSystemLeavesOutACharacterThatDoesNotFit)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
+    const HWND control = Control("Memo1");
+    memo.AddLine("report");
+    editProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswerWholeCharacters)));
+    ASSERT_NE(editProcedure, nullptr);
+    // The report with a character of two bytes after it, with two, with one of each.
+    for (const char* forged : {"report\r\n\x83\x65", "report\r\n\x83\x65\x83\x65", "report\r\nx\x83\x65"}) {
+        SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(forged));
+        EXPECT_EQ(memo.Text(), forged);
+    }
+    SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
 }
 
 }  // namespace

@@ -299,12 +299,15 @@ TEST_F(FormWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 
 // An input method sends a double-byte character; the 8-bit loop takes it as
 // two characters, lead byte then trail byte. テ ends in 0x65 ('e'), ウ in
-// 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'): none is an access key.
+// 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'). Another program may post
+// the character's code itself, above 0xFF: っ (U+3063) and づ (U+3065) are
+// 'c' and 'e' in their low byte. None is an access key.
 TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
-    const wchar_t katakana[] = {L'\u30C6', L'\u30A6', L'\u30C4', L'\u30A4'};  // テ ウ ツ イ
+    const wchar_t characters[] = {L'\u30C6', L'\u30A6', L'\u30C4',
+                                  L'\u30A4', L'\u3063', L'\u3065'};  // テ ウ ツ イ っ づ
     const auto posted = [](UINT message) {
         return [message](HWND control, wchar_t character) { PostMessageW(control, message, character, 1); };
     };
@@ -314,6 +317,9 @@ TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
     } ways[] = {
         {"WM_IME_CHAR", posted(WM_IME_CHAR)},
         {"WM_CHAR", posted(WM_CHAR)},
+        // The code itself, above 0xFF, as another program may post it to the 8-bit loop.
+        {"WM_CHAR of the code as it is",
+         [](HWND control, wchar_t character) { PostMessageA(control, WM_CHAR, character, 1); }},
         // Byte by byte, as the 8-bit loop takes them, with Alt held.
         {"WM_SYSCHAR",
          [this](HWND control, wchar_t character) {
@@ -334,9 +340,9 @@ TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
     for (const auto& way : ways) {
         for (const char* name : {"CheckBox1", "Button1"}) {
             const std::string where = std::string(way.name) + " on " + name;
-            steps.push_back([this, &way, name, &katakana] {
+            steps.push_back([this, &way, name, &characters] {
                 SetFocus(Control(name));
-                for (wchar_t character : katakana)
+                for (wchar_t character : characters)
                     way.type(Control(name), character);
             });
             steps.push_back([this, probe, where] {

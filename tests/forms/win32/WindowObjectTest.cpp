@@ -1,6 +1,7 @@
 // The window-object pattern on real windows: a window reaches its object
 // only through the process's own table, whatever another program sets or
 // sends, and until the window is really gone.
+#include "forms/win32/WindowObject.h"
 #include "ProbeForm.h"
 #include "support/win32/Script.h"
 #include "support/win32/Wait.h"
@@ -9,11 +10,64 @@
 
 #include <windows.h>
 
+#include <ios>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using WindowObjectTest = ProbeFormTest;
+
+// A window object that notes every message its window hands it, and those
+// that come once its destroy has begun apart.
+class NotingWindow : public WindowObject {
+public:
+    NotingWindow()
+    {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "VeltaTestNotingWindow";
+        if (RegisterFrameworkClass(windowClass))
+            CreateObjectWindow(windowClass.lpszClassName, "noting", WS_POPUP, RECT{0, 0, 10, 10}, nullptr,
+                               windowClass.hInstance);
+    }
+    ~NotingWindow() { DestroyObjectWindow(); }
+    void Destroy()
+    {
+        destroying_ = true;
+        DestroyObjectWindow();
+    }
+    void ShowCurrentException() override { ADD_FAILURE() << "a handler raised an error"; }
+
+    std::vector<UINT> messages, afterTheDestroyBegan;
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        (destroying_ ? afterTheDestroyBegan : messages).push_back(message);
+        return DefWindowProcA(Handle(), message, wParam, lParam);
+    }
+
+    bool destroying_ = false;
+};
+
+// The framework's own destroy cuts the link first: the window's last
+// messages (WM_DESTROY, WM_NCDESTROY) never reach an object that is going.
+TEST(WindowObjectDestroyTest, MessagesOfAWindowWhoseDestroyBeganNeverReachItsObject)
+{
+    NotingWindow object;
+    const HWND window = object.Handle();
+    ASSERT_TRUE(IsWindow(window));
+    ASSERT_FALSE(object.messages.empty()) << "the window's creation reached its object";
+    object.Destroy();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(object.Handle(), nullptr);
+    EXPECT_TRUE(object.afterTheDestroyBegan.empty())
+        << object.afterTheDestroyBegan.size() << " messages, the first 0x" << std::hex
+        << (object.afterTheDestroyBegan.empty() ? 0 : object.afterTheDestroyBegan.front());
+}
 
 // Any program of the session can set another's window data; the framework
 // never takes its objects from there.
