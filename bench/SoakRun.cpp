@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     while (velta.Captures() < wanted) {
         ++step;
         bench::ChangeTarget(target.Handle(), step);
-        const bool print = step % 10 == 0 && bench::PutBitmap(velta.Handle());
+        const bool print = step % 10 == 0 && clipboard::TryPutBitmap(velta.Handle());
         const long before = velta.Captures();
         form.Timer1Timer(form.Timer1);
         const long captures = velta.Captures() - before;

@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "SoakTrend.h"
 
+#include "support/win32/Clipboard.h"
 #include "support/win32/Wait.h"
 
 #include <string>
@@ -35,20 +36,6 @@ inline void ChangeTarget(HWND target, long step)
     const int phase = static_cast<int>(step % 97);
     SetWindowPos(target, nullptr, 200 + phase, 150 + phase % 13, 500 + phase * 2, 400 + phase % 29,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A fresh bitmap on the clipboard; the clipboard owns it from then on and
-// frees it when emptied. False when another program holds the clipboard.
-inline bool PutBitmap(HWND owner)
-{
-    if (!OpenClipboard(owner))
-        return false;
-    EmptyClipboard();
-    HBITMAP bitmap = CreateBitmap(16, 16, 1, 32, nullptr);
-    if (!SetClipboardData(CF_BITMAP, bitmap))
-        DeleteObject(bitmap);
-    CloseClipboard();
-    return true;
 }
 
 inline bool BitmapOnClipboard() { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
             // Put while Velta waits for its next tick, so that it never finds the
             // clipboard open: the memo may already show this step's report
             // while the poll that made it still plays its tick.
-            bitmapPut = step % 10 == 0 && velta.WaitUntilIdle(1000) && bench::PutBitmap(nullptr);
+            bitmapPut = step % 10 == 0 && velta.WaitUntilIdle(1000) && clipboard::TryPutBitmap(nullptr);
             if (bench::Now() >= nextSample) {
                 sample();
                 nextSample += samplePeriod;

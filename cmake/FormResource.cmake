@@ -1,30 +1,12 @@
-# Writes a form description with every {Name} replaced by the bytes of the
-# text of that name in Texts.h, so that the form resource carries its
-# captions while each text is still written only once.
-# Usage: cmake -DTEXTS=Texts.h -DINPUT=Unit1.form -DOUTPUT=out.form -P FormResource.cmake
+# Writes a form description with every {Name} replaced by the text of that
+# name in Texts.h, so that the form resource carries its captions while each
+# text is still written only once. Texts.h is UTF-8; the description is
+# written in code page 932, as the compiler writes the program's literals,
+# with iconv, or on Windows without it with PowerShell's own code page.
+# Usage: cmake -DTEXTS=Texts.h -DINPUT=Unit1.form -DOUTPUT=out.form [-DICONV=iconv] -P FormResource.cmake
 
 file(READ "${TEXTS}" texts)
 file(READ "${INPUT}" form)
-
-# The bytes of one C string literal's contents: \xHH escapes and plain characters.
-function(decode_literal literal result)
-    set(bytes "")
-    while(NOT literal STREQUAL "")
-        if(literal MATCHES "^\\\\x([0-9A-Fa-f][0-9A-Fa-f])(.*)$")
-            math(EXPR code "0x${CMAKE_MATCH_1}")
-            string(ASCII ${code} byte)
-            string(APPEND bytes "${byte}")
-            set(literal "${CMAKE_MATCH_2}")
-        elseif(literal MATCHES "^\\\\")
-            message(FATAL_ERROR "FormResource: unsupported escape in ${literal}")
-        else()
-            string(SUBSTRING "${literal}" 0 1 byte)
-            string(SUBSTRING "${literal}" 1 -1 literal)
-            string(APPEND bytes "${byte}")
-        endif()
-    endwhile()
-    set(${result} "${bytes}" PARENT_SCOPE)
-endfunction()
 
 string(REGEX MATCHALL "{[A-Za-z0-9_]+}" references "${form}")
 list(REMOVE_DUPLICATES references)
@@ -40,10 +22,26 @@ foreach(reference IN LISTS references)
     set(value "")
     foreach(piece IN LISTS pieces)
         string(REGEX REPLACE "^\"(.*)\"$" "\\1" piece "${piece}")
-        decode_literal("${piece}" bytes)
-        string(APPEND value "${bytes}")
+        if(piece MATCHES "\\\\")
+            message(FATAL_ERROR "FormResource: ${name} holds an escape; write the text itself")
+        endif()
+        string(APPEND value "${piece}")
     endforeach()
     string(REPLACE "${reference}" "${value}" form "${form}")
 endforeach()
 
-file(WRITE "${OUTPUT}" "${form}")
+set(utf8 "${OUTPUT}.utf8")
+file(WRITE "${utf8}" "${form}")
+if(ICONV)
+    execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP932 "${utf8}" OUTPUT_FILE "${OUTPUT}" RESULT_VARIABLE status)
+else()
+    # .NET's code page 932, refusing a character it cannot write.
+    execute_process(COMMAND powershell -NoProfile -Command
+                            "$e = [Text.Encoding]::GetEncoding(932, [Text.EncoderFallback]::ExceptionFallback, [Text.DecoderFallback]::ExceptionFallback); [IO.File]::WriteAllBytes('${OUTPUT}', $e.GetBytes([IO.File]::ReadAllText('${utf8}', [Text.Encoding]::UTF8)))"
+                    RESULT_VARIABLE status)
+endif()
+if(NOT status EQUAL 0)
+    file(REMOVE "${OUTPUT}")
+    message(FATAL_ERROR "FormResource: ${INPUT} with its texts cannot be written in code page 932 (${status})")
+endif()
+file(REMOVE "${utf8}")

@@ -45,8 +45,9 @@ set(rooms
     # The end-to-end driver and scenarios drive velta.exe from outside.
     "^tests/e2e/" "^tests/(e2e|support)/"
     "^tests/kit/" "^tests/kit/"
-    # Win32 tests: the real layer, with the test library.
-    "^tests/[a-z]+/(win32/|win32[^/]*$)" "^(src/|tests/support/)"
+    # Win32 tests: the real layer, with the test library and the fixtures
+    # that the Win32 tests of a room share, beside them.
+    "^tests/[a-z]+/(win32/|win32[^/]*$)" "^(src/|tests/support/|tests/[a-z]+/win32/[^/]+$)"
     # The benchmarks' own logic, tested natively.
     "^tests/bench/" "^(bench/[^/]+|tests/support/[^/]+)$"
     # Native tests: the logic against the fakes.

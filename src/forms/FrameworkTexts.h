@@ -1,32 +1,25 @@
 #pragma once
-// The form framework's own texts, as code page 932 bytes: its error messages
-// (the framework's edition is Japanese) and the resource names it looks for.
+// The form framework's own texts: its error messages (the framework's
+// edition is Japanese) and the resource names it looks for. Written in UTF-8
+// and compiled to code page 932, as the program's own texts are.
+
+// A full-width katakana is two bytes in code page 932, three in UTF-8.
+static_assert(sizeof("ア") == 3, "the framework's texts must be compiled to code page 932");
 
 namespace FrameworkTexts {
 
 // The clipboard cannot be opened.
-constexpr char ErrorClipboardOpen[] =
-    "\x83\x4E\x83\x8A\x83\x62\x83\x76\x83\x7B\x81\x5B\x83\x68\x82\xF0\x8A\x4A\x82\xAD"
-    "\x82\xB1\x82\xC6\x82\xAA\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";
+constexpr char ErrorClipboardOpen[] = "クリップボードを開くことができません";
 // Memory is insufficient.
-constexpr char ErrorOutOfMemory[] =
-    "\x83\x81\x83\x82\x83\x8A\x82\xAA\x95\x73\x91\xAB\x82\xB5\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
+constexpr char ErrorOutOfMemory[] = "メモリが不足しています";
 // A timer cannot be obtained.
-constexpr char ErrorNoTimer[] =
-    "\x83\x5E\x83\x43\x83\x7D\x81\x5B\x82\xF0\x8E\xE6\x93\xBE\x82\xC5\x82\xAB\x82\xDC"
-    "\x82\xB9\x82\xF1";
+constexpr char ErrorNoTimer[] = "タイマーを取得できません";
 // An unexpected error has occurred.
-constexpr char ErrorUnexpected[] =
-    "\x97\x5C\x8A\xFA\x82\xB5\x82\xC8\x82\xA2\x83\x47\x83\x89\x81\x5B\x82\xAA\x94\xAD"
-    "\x90\xB6\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+constexpr char ErrorUnexpected[] = "予期しないエラーが発生しました";
 // The window cannot be created.
-constexpr char ErrorCreateWindow[] =
-    "\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC"
-    "\x82\xB9\x82\xF1";
+constexpr char ErrorCreateWindow[] = "ウィンドウを作成できません";
 // The form resource cannot be read.
-constexpr char ErrorFormResource[] =
-    "\x83\x74\x83\x48\x81\x5B\x83\x80\x83\x8A\x83\x5C\x81\x5B\x83\x58\x82\xF0\x93\xC7"
-    "\x82\xDD\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1";
+constexpr char ErrorFormResource[] = "フォームリソースを読み込めません";
 
 // The icon the framework gives the application window (its taskbar button)
 // and every form: the program names its icon so in its resource script.

@@ -157,14 +157,7 @@ void VeltaProcess::SetChecked(HWND checkBox, bool checked)
     WaitFor([&] { return Checked(checkBox) == checked; });
 }
 
-std::vector<HWND> VeltaProcess::DialogBoxes() const
-{
-    std::vector<HWND> boxes;
-    for (HWND w : TopLevelWindows())
-        if (ProcessOf(w) == process_.Id() && IsWindowVisible(w) && ClassName(w) == "#32770")
-            boxes.push_back(w);
-    return boxes;
-}
+std::vector<HWND> VeltaProcess::DialogBoxes() const { return ShownBoxes(process_.Id()); }
 
 namespace {
 

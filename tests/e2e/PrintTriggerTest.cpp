@@ -113,7 +113,7 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
     ASSERT_TRUE(BringToFront(a.Handle()));
     ASSERT_TRUE(ClipboardBecomesEmpty());
 
-    clipboard::Lock lock(true);  // a bitmap waits on a clipboard held open
+    clipboard::HeldElsewhere held(true);  // a bitmap waits on a clipboard held open
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().size() == 1; })) << "no error box appeared";
     const HWND box = velta->DialogBoxes().front();
     EXPECT_EQ(AnsweredText(box), "Velta");
@@ -128,7 +128,7 @@ TEST_F(PrintTrigger, LockedClipboardGivesOneErrorBoxAndPollingGoesOn)
 
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return velta->DialogBoxes().empty(); }));
-    lock.Release();
+    held.Release();
     // The closed box hands the activation back to Velta; let that settle
     // before another program comes in front: a focus move by Tab is handled
     // after it.
@@ -170,7 +170,7 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
         ASSERT_TRUE(BringToFront(a.Handle()));
         ASSERT_TRUE(ClipboardBecomesEmpty());
 
-        clipboard::Lock lock(true);
+        clipboard::HeldElsewhere held(true);
         ASSERT_TRUE(MemoBecomes(ExpectedReport(a.Handle()))) << "the poll captured, and now waits for the clipboard";
         const DWORD seen = GetTickCount();
         PostMessageA(velta->Window(), c.message, c.command, 0);
@@ -180,7 +180,7 @@ TEST_F(PrintTrigger, CloseDuringTheClipboardWaitEndsVeltaAtOnceAndLeavesTheClipb
                             << posted - seen << " ms after the capture was seen, Velta was still running "
                             << GetTickCount() - posted << " ms after it, with " << velta->DialogBoxes().size()
                             << " error box(es) open";
-        lock.Release();
+        held.Release();
         EXPECT_TRUE(clipboard::HasBitmap()) << "the bitmap is still on the clipboard";
         velta.reset();
     }
@@ -211,7 +211,7 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
             ASSERT_TRUE(BringToFront(a.Handle()));
             ASSERT_TRUE(ClipboardBecomesEmpty());
         }
-        clipboard::Lock lock(b.bitmap);
+        clipboard::HeldElsewhere held(b.bitmap);
         if (!b.bitmap) {
             ASSERT_TRUE(BringToFront(a.Handle()));  // the loss of activation meets the held clipboard
         }
@@ -227,7 +227,7 @@ TEST_F(PrintTrigger, SwitchingAwayAndBackDuringAnErrorBoxOpensNoSecondBox)
         }
         EXPECT_TRUE(HoldsFor([&] { return velta->DialogBoxes().size() == 1; }, 1000)) << "exactly one box";
         PostMessageA(box, WM_COMMAND, IDOK, 0);
-        lock.Release();
+        held.Release();
         velta.reset();
     }
 }

@@ -18,19 +18,12 @@ ResourceBytes ReadCommitted(const std::string& name)
 
 TEST(ResourceFiles, CommittedFilesAreWhatTheMakerWrites)
 {
-    const struct {
-        const char* name;
-        ResourceBytes made;
-    } files[] = {
-        {"se0.wav", MakeStartWave()},
-        {"se1.wav", MakeTickWave()},
-        {"velta.ico", MakeMainIcon()},
-    };
-    for (const auto& f : files) {
+    for (const ResourceFile& f : ResourceFiles) {
         const ResourceBytes committed = ReadCommitted(f.name);
-        ASSERT_EQ(committed.size(), f.made.size()) << f.name << ": run make_resource_files to write it again";
+        const ResourceBytes made = f.make();
+        ASSERT_EQ(committed.size(), made.size()) << f.name << ": run make_resource_files to write it again";
         for (size_t i = 0; i < committed.size(); ++i)
-            ASSERT_EQ(committed[i], f.made[i]) << f.name << " differs at byte " << i;
+            ASSERT_EQ(committed[i], made[i]) << f.name << " differs at byte " << i;
     }
 }
 

@@ -21,28 +21,19 @@ struct Box {
     std::string text;
 };
 
-BOOL CALLBACK FindBoxOfThread(HWND window, LPARAM found)
-{
-    if (ClassName(window) == "#32770" && IsWindowVisible(window)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 TEST(Win32VeltaMain, RefusedApplicationWindowGivesOneBoxAndTheExitCode)
 {
     RefusedWindows refused("TApplication");
     ASSERT_TRUE(refused.Installed());
     // Stands for the user: reads each box the program opens and closes it.
-    const DWORD programThread = GetCurrentThreadId();
     std::atomic<bool> ended{false};
     std::vector<Box> boxes;
     std::thread user([&] {
         while (!ended) {
             HWND box = nullptr;
             WaitFor([&] {
-                EnumThreadWindows(programThread, FindBoxOfThread, reinterpret_cast<LPARAM>(&box));
+                const std::vector<HWND> shown = ShownBoxes(GetCurrentProcessId());
+                box = shown.empty() ? nullptr : shown.front();
                 return box || ended;
             });
             if (box) {

@@ -24,16 +24,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string directory = argv[1];
-    const struct {
-        const char* name;
-        ResourceBytes bytes;
-    } files[] = {
-        {"se0.wav", MakeStartWave()},
-        {"se1.wav", MakeTickWave()},
-        {"velta.ico", MakeMainIcon()},
-    };
-    for (const auto& f : files) {
-        if (!WriteFile(directory + "/" + f.name, f.bytes)) {
+    for (const ResourceFile& f : ResourceFiles) {
+        if (!WriteFile(directory + "/" + f.name, f.make())) {
             std::fprintf(stderr, "make_resource_files: cannot write %s/%s\n", directory.c_str(), f.name);
             return 1;
         }

@@ -20,3 +20,14 @@ ResourceBytes MakeStartWave();
 ResourceBytes MakeTickWave();
 // "MAINICON": one 32 x 32 image in 16 colours with its mask.
 ResourceBytes MakeMainIcon();
+
+// Each file with its maker, named as the resource script names it.
+struct ResourceFile {
+    const char* name;
+    ResourceBytes (*make)();
+};
+inline const ResourceFile ResourceFiles[] = {
+    {"se0.wav", MakeStartWave},
+    {"se1.wav", MakeTickWave},
+    {"velta.ico", MakeMainIcon},
+};

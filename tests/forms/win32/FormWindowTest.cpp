@@ -1,21 +1,15 @@
-// The form framework on real windows: the main form built from its resource,
-// the application window, activation, minimising, the keyboard and the
-// exception box.
-#include "forms/BuiltForm.h"
-#include "forms/Msg.h"
-#include "forms/win32/ApplicationWindow.h"
-#include "forms/win32/Controls.h"
+// The form window on real windows: the main form built from its resource at
+// the system's resolution, a resource or font it cannot be built from, the
+// keyboard (tab order, access keys, double-byte characters), the controls'
+// colours and the form's end.
+#include "ProbeForm.h"
 #include "forms/win32/GdiObjects.h"
-#include "platform/win32/Win32DesktopServices.h"
 #include "support/ExpectedTexts.h"
-#include "support/FailingAllocation.h"
-#include "support/win32/DesktopWindows.h"
 #include "support/win32/ImportHook.h"
 #include "support/win32/Keys.h"
 #include "support/win32/ProcessObjects.h"
-#include "support/win32/RefusedWindows.h"
+#include "support/win32/Script.h"
 #include "support/win32/TestPlatform.h"
-#include "support/win32/Wait.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
@@ -24,159 +18,13 @@
 
 #include <cstdlib>
 #include <functional>
-#include <future>
-#include <new>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Steps taken one after another from inside the application's message loop
-// (also from inside a modal box's loop), at least StepMs apart, so that the
-// form's shorter timer ticks between two steps; after the last the loop ends.
-std::vector<std::function<void()>> scriptSteps;
-std::size_t nextStep = 0;
-UINT_PTR stepTimer = 0;
-constexpr UINT StepMs = 80;
-
-void CALLBACK TakeStep(HWND, UINT, UINT_PTR, DWORD)
-{
-    // A step that waits answers messages, this timer's among them: the next
-    // step comes only once it has returned.
-    static bool inStep = false;
-    if (inStep)
-        return;
-    if (nextStep < scriptSteps.size() && !testing::Test::HasFatalFailure()) {
-        inStep = true;
-        scriptSteps[nextStep++]();
-        inStep = false;
-        // A timer keeps its schedule: after a late tick (a loaded machine, a
-        // step that took long) the next would come at once. Set again once
-        // the step is done, it counts anew, and the form's timer ticks between.
-        SetTimer(nullptr, stepTimer, StepMs, TakeStep);
-    } else {
-        PostQuitMessage(0);
-    }
-}
-
-void RunScript(ApplicationWindow& application, std::vector<std::function<void()>> steps)
-{
-    scriptSteps = std::move(steps);
-    nextStep = 0;
-    stepTimer = SetTimer(nullptr, 0, StepMs, TakeStep);
-    application.Run();
-    KillTimer(nullptr, stepTimer);
-    if (!testing::Test::HasFatalFailure()) {
-        EXPECT_EQ(nextStep, scriptSteps.size()) << "the loop ended before the script did";
-    }
-}
-
-// A step that waits, with the loop running, until the condition holds; a
-// failure, which ends the script, when it has not after the patience.
-std::function<void()> Until(std::function<bool()> condition, std::string what)
-{
-    DWORD start = 0;
-    return [=]() mutable {
-        if (!start)
-            start = GetTickCount();
-        if (condition())
-            return;
-        if (static_cast<int>(GetTickCount() - start) < Patience) {
-            --nextStep;  // taken again at the next step
-            return;
-        }
-        ADD_FAILURE() << what;
-        nextStep = scriptSteps.size();  // the steps after it would wait in vain
-    };
-}
-
-struct ProbeForm {
-    static constexpr const char* ClassName = "TFormVELTA";
-    static const TPublishedMethod<ProbeForm> Published[5];
-
-    ProbeForm(BuiltForm& window, TApplication& application, DesktopServices&) : window(window), application(application)
-    {
-        window.SetTop(16);
-        window.SetLeft(16);
-    }
-    void Timer1Timer(TObject*)
-    {
-        ++ticks;
-        if (timerError) {
-            timerError = false;
-            throw Exception("Timer went wrong");
-        }
-        if (timerFailure) {
-            const auto fail = timerFailure;
-            timerFailure = nullptr;
-            fail();
-        }
-    }
-    void ApplicationEvents1Deactivate(TObject* sender)
-    {
-        deactivations.push_back(sender);
-        activeAtDeactivate = application.Active();
-        if (deactivateError) {
-            deactivateError = false;
-            throw Exception("Deactivate went wrong");
-        }
-    }
-    void Button1Click(TObject*)
-    {
-        ++copies;
-        if (copyError)
-            throw Exception("Copy went wrong");
-        if (copyToClipboard)
-            application.Clipboard().SetAsText("copied");
-    }
-    void Button2Click(TObject*) { ++exits; }
-    void ApplicationEvents1Message(TMsg& msg, bool& handled)
-    {
-        if (msg.message == WM_APP + 7)
-            throw Exception("from the message hook");
-        if (msg.message == WM_APP + 8) {
-            ++hookedMessages;
-            handled = true;
-        }
-    }
-
-    BuiltForm& window;
-    TApplication& application;
-    bool timerError = false;
-    std::function<void()> timerFailure;  // throws something else than the framework's error
-    bool copyError = false;
-    bool copyToClipboard = false;
-    bool deactivateError = false;
-    int ticks = 0;
-    std::vector<TObject*> deactivations;
-    bool activeAtDeactivate = true;
-    int copies = 0;
-    int exits = 0;
-    int hookedMessages = 0;
-};
-
-const TPublishedMethod<ProbeForm> ProbeForm::Published[5] = {
-    {"Timer1Timer", &ProbeForm::Timer1Timer},
-    {"ApplicationEvents1Deactivate", &ProbeForm::ApplicationEvents1Deactivate},
-    {"Button1Click", &ProbeForm::Button1Click},
-    {"Button2Click", &ProbeForm::Button2Click},
-    {"ApplicationEvents1Message", &ProbeForm::ApplicationEvents1Message},
-};
-
-struct FormWindowTest : ::testing::Test {
-    FormWindowTest() { application.SetTitle("Velta"); }
-
-    HWND Form() const { return application.MainForm()->Handle(); }
-    HWND Control(const char* name) const
-    {
-        return dynamic_cast<ControlWindow&>(application.MainForm()->Component(name)).Handle();
-    }
-
-    Win32DesktopServices desktop;
-    ApplicationWindow application{GetModuleHandleA(nullptr), desktop};
-};
+using FormWindowTest = ProbeFormTest;
 
 // The figures of the form at 96 dpi; at another resolution they grow by the
 // text height of the scaled font over 11.
@@ -307,377 +155,6 @@ TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
     FormVELTA = nullptr;
 }
 
-TEST_F(FormWindowTest, ExeNameIsTheWholePathOfTheExecutable)
-{
-    // The test command runs this also from a folder whose path is longer than MAX_PATH.
-    std::string expected;
-    if (const char* longPath = std::getenv("VELTA_EXPECT_EXE")) {
-        expected = longPath;
-        ASSERT_GT(expected.size(), static_cast<std::size_t>(MAX_PATH));
-    } else {
-        std::vector<char> path(32768);
-        expected.assign(path.data(), GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    }
-    EXPECT_EQ(application.ExeName(), expected);
-}
-
-// The name opens this very program, or there is none: never a look-alike
-// path (code page 932 has no "é" and writes "¥" as "\\"), which may name
-// another file. The test command runs this also from folders so named, with
-// a copy of the program at the look-alike path; there, under Wine, which
-// gives every such folder a short name, the name must be had by the short
-// way, or F1 would open no help.
-TEST_F(FormWindowTest, ExeNameOpensThisVeryProgramOrIsEmpty)
-{
-    const AnsiString name = application.ExeName();
-    if (std::getenv("VELTA_LOOK_ALIKE_FOLDER")) {
-        Note(name.empty() ? "from a folder the code page cannot write: no name" : "named " + name);
-        ASSERT_FALSE(name.empty()) << "no name, though the folder has a short one";
-    }
-    if (name.empty())
-        return;
-    std::vector<wchar_t> path(32768);
-    GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    HANDLE self = CreateFileW(path.data(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    HANDLE named = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(self, INVALID_HANDLE_VALUE);
-    ASSERT_NE(named, INVALID_HANDLE_VALUE) << name << " opens nothing";
-    BY_HANDLE_FILE_INFORMATION selfInfo{}, namedInfo{};
-    GetFileInformationByHandle(self, &selfInfo);
-    GetFileInformationByHandle(named, &namedInfo);
-    CloseHandle(self);
-    CloseHandle(named);
-    EXPECT_TRUE(selfInfo.dwVolumeSerialNumber == namedInfo.dwVolumeSerialNumber &&
-                selfInfo.nFileIndexHigh == namedInfo.nFileIndexHigh &&
-                selfInfo.nFileIndexLow == namedInfo.nFileIndexLow)
-        << name << " is another file";
-}
-
-TEST_F(FormWindowTest, MemoTextIsItsLinesEachFollowedByCrLf)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
-    memo.AddLine("\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8");  // ﾀｲﾄﾙ	:無題
-    memo.AddLine("");
-    EXPECT_EQ(memo.Text(), "\xC0\xB2\xC4\xD9\t:\x96\xB3\x91\xE8\r\n\r\n");
-    EXPECT_EQ(SystemTitle(Control("Memo1")), memo.Text()) << "the control shows the text";
-    memo.Clear();
-    EXPECT_EQ(memo.Text(), "");
-    EXPECT_EQ(SystemTitle(Control("Memo1")), "");
-}
-
-// Another program may set the memo's text (WM_SETTEXT): the memo's text is
-// what the control holds, so what Copy copies is what is shown, and the
-// next rebuild replaces the foreign text even when the report is the same.
-TEST_F(FormWindowTest, MemoTextIsWhatTheControlHoldsAndARebuildReplacesATextSetFromOutside)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
-    const HWND control = Control("Memo1");
-    memo.AddLine("report");
-    // As long as the report, longer, shorter, the report with more after it
-    // (a character of one byte or of two), and nothing.
-    for (const char* forged : {"forged\r\n", "a forged report\r\n", "rep", "report\r\nx", "report\r\n\x83\x65", ""}) {
-        SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(forged));
-        EXPECT_EQ(memo.Text(), forged) << "the text shown";
-        memo.BeginUpdate();
-        memo.Clear();
-        memo.AddLine("report");
-        memo.EndUpdate();
-        EXPECT_EQ(SystemTitle(control), "report\r\n")
-            << "the same report replaced the foreign text \"" << forged << '"';
-        EXPECT_EQ(memo.Text(), "report\r\n");
-    }
-    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("forged\r\n"));
-    memo.AddLine("added");
-    EXPECT_EQ(SystemTitle(control), "forged\r\nadded\r\n") << "a line is added to the text shown";
-}
-
-TEST_F(FormWindowTest, MemoShowsARebuildOnlyWhenItIsCompleteAndOnlyWhenItChanged)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    TMemo& memo = dynamic_cast<TMemo&>(application.MainForm()->Component("Memo1"));
-    const HWND control = Control("Memo1");
-    const auto rebuild = [&](const char* line) {
-        memo.BeginUpdate();
-        memo.Clear();
-        memo.AddLine(line);
-        EXPECT_EQ(SystemTitle(control), "first\r\n") << "nothing is shown halfway";
-        memo.EndUpdate();
-    };
-    memo.AddLine("first");
-    SendMessageA(control, EM_SETSEL, 1, 3);
-    rebuild("first");
-    DWORD start = 0, end = 0;
-    SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 1u) << "an unchanged text is not set again, so the selection stays";
-    EXPECT_EQ(end, 3u);
-    rebuild("second");
-    EXPECT_EQ(SystemTitle(control), "second\r\n");
-    EXPECT_EQ(memo.Text(), "second\r\n");
-}
-
-TEST_F(FormWindowTest, ShownFormHasTheFocusOnCheckBox1AndMinimisesAndRestoresWithTheApplication)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const HWND app = application.Handle();
-    RunScript(application, {
-                               [&] {
-                                   EXPECT_TRUE(IsWindowVisible(Form()));
-                                   EXPECT_TRUE(IsWindowVisible(app));  // carries the taskbar button
-                                   EXPECT_EQ(GetFocus(), Control("CheckBox1"));
-                                   SetFocus(Control("Button1"));
-                                   SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                               },
-                               [&] {
-                                   EXPECT_TRUE(IsIconic(app));
-                                   EXPECT_FALSE(IsWindowVisible(Form()));
-                                   SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
-                               },
-                               [&] {
-                                   EXPECT_FALSE(IsIconic(app));
-                                   EXPECT_TRUE(IsWindowVisible(Form()));
-                                   EXPECT_EQ(GetForegroundWindow(), Form());
-                                   EXPECT_EQ(GetFocus(), Control("Button1"))
-                                       << "the focus went back to the control that had it";
-                                   SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);  // not minimised: nothing happens
-                                   EXPECT_TRUE(IsWindowVisible(Form()));
-                                   // The form's own minimise box minimises the whole application.
-                                   SendMessageA(Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                               },
-                               [&] {
-                                   EXPECT_TRUE(IsIconic(app));
-                                   EXPECT_FALSE(IsWindowVisible(Form()));
-                                   SendMessageA(app, WM_SYSCOMMAND, SC_RESTORE, 0);
-                               },
-                               [&] { EXPECT_TRUE(IsWindowVisible(Form())); },
-                           });
-}
-
-// Task switchers and window tools restore with ShowWindow rather than with
-// the restore command; the form comes back all the same.
-TEST_F(FormWindowTest, FormComesBackWhateverPathRestoresTheApplication)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const HWND app = application.Handle();
-    RunScript(application, {
-                               [&] {
-                                   SetFocus(Control("Button1"));
-                                   SendMessageA(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                               },
-                               [&] {
-                                   ASSERT_TRUE(IsIconic(app));
-                                   ShowWindow(app, SW_RESTORE);
-                               },
-                               [&] {
-                                   EXPECT_FALSE(IsIconic(app));
-                                   EXPECT_TRUE(IsWindowVisible(Form())) << "shown again after ShowWindow(SW_RESTORE)";
-                                   EXPECT_EQ(GetFocus(), Control("Button1"))
-                                       << "the focus went back to the control that had it";
-                               },
-                           });
-}
-
-// Another program's window: a window of a thread of its own, brought to the front.
-class OtherWindow {
-public:
-    OtherWindow()
-    {
-        std::promise<void> made;
-        thread_ = std::thread([this, &made] {
-            threadId_ = GetCurrentThreadId();
-            TargetWindow window("VeltaTestOther", "other", {500, 300, 200, 100}, TargetWindow::Hidden);
-            window_ = window.Handle();
-            made.set_value();
-            MSG msg;
-            while (GetMessageA(&msg, nullptr, 0, 0) > 0)
-                DispatchMessageA(&msg);
-        });
-        // Not a wait that answers messages: the application's loop takes them later.
-        made.get_future().wait();
-    }
-    ~OtherWindow()
-    {
-        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-        thread_.join();
-    }
-    void TakeTheFront()
-    {
-        ShowWindow(window_, SW_SHOW);
-        SetForegroundWindow(window_);
-    }
-
-private:
-    std::thread thread_;
-    HWND window_ = nullptr;
-    DWORD threadId_ = 0;
-};
-
-TEST_F(FormWindowTest, ActiveFollowsTheApplicationsActivationAndDeactivateRunsFromThePostedNotice)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    EXPECT_TRUE(application.Active()) << "active from creation, before any window is shown";
-    OtherWindow other;
-    RunScript(application, {
-                               [&] {
-                                   EXPECT_TRUE(application.Active());
-                                   other.TakeTheFront();
-                               },
-                               [&] {
-                                   EXPECT_FALSE(application.Active());
-                                   ASSERT_EQ(probe->deactivations.size(), 1u);
-                                   EXPECT_EQ(probe->deactivations[0], static_cast<TObject*>(&application));
-                                   EXPECT_FALSE(probe->activeAtDeactivate);
-                                   SetForegroundWindow(Form());
-                               },
-                               [&] {
-                                   EXPECT_TRUE(application.Active());
-                                   EXPECT_EQ(probe->deactivations.size(), 1u);
-                                   EXPECT_EQ(GetFocus(), Control("CheckBox1"));
-                               },
-                           });
-}
-
-struct ShownBox {
-    int count = 0;
-    HWND box = nullptr;
-};
-
-BOOL CALLBACK CountBox(HWND window, LPARAM found)
-{
-    auto* shown = reinterpret_cast<ShownBox*>(found);
-    if (ClassName(window) == "#32770" && IsWindowVisible(window)) {
-        ++shown->count;
-        shown->box = window;
-    }
-    return TRUE;
-}
-
-ShownBox FindBoxes()
-{
-    ShownBox shown;
-    EnumThreadWindows(GetCurrentThreadId(), CountBox, reinterpret_cast<LPARAM>(&shown));
-    return shown;
-}
-
-// The program's own switch to another program's window (as F1 brings the
-// help forward) is over before the deactivation's work runs: that work, and
-// the error box it may open, wait for the loop instead of holding up the
-// switch inside the system's activation change, where the box's own
-// activation would start the work a second time.
-TEST_F(FormWindowTest, DeactivationsWorkWaitsForTheLoopInsteadOfHoldingUpTheSwitch)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    OtherWindow other;
-    HWND box = nullptr;
-    RunScript(application, {
-                               [&] {
-                                   probe->deactivateError = true;
-                                   other.TakeTheFront();
-                                   EXPECT_TRUE(probe->deactivations.empty())
-                                       << "the deactivation's work, and its box, ran inside the switch";
-                               },
-                               Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
-                               [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
-                               Until([] { return FindBoxes().count == 0; }, "the box did not close"),
-                           });
-    EXPECT_EQ(probe->deactivations.size(), 1u);
-}
-
-TEST_F(FormWindowTest, ErrorInATimerHandlerIsShownOnceAndTheLoopGoesOn)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    int ticksAtClose = 0;
-    RunScript(application, {
-                               [&] { probe->timerError = true; },
-                               [&] {
-                                   const ShownBox shown = FindBoxes();
-                                   ASSERT_EQ(shown.count, 1);
-                                   EXPECT_EQ(SystemTitle(shown.box), "Velta");
-                                   EXPECT_EQ(GetWindow(shown.box, GW_OWNER), application.Handle());
-                                   EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Timer went wrong.");
-                                   EXPECT_NE(GetDlgItem(shown.box, IDOK), nullptr);
-                                   EXPECT_EQ(GetDlgItem(shown.box, IDCANCEL), nullptr);
-                                   EXPECT_FALSE(IsWindowEnabled(Form()))
-                                       << "the form is disabled while the box is shown";
-                                   SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
-                               },
-                               [&] {
-                                   EXPECT_EQ(FindBoxes().count, 0);
-                                   EXPECT_TRUE(IsWindowEnabled(Form()));
-                                   EXPECT_TRUE(application.Active());
-                                   ticksAtClose = probe->ticks;
-                               },
-                               [&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; },
-                           });
-}
-
-// The user presses OK and goes on with the keyboard: the closed box gives
-// the activation back to the form, with its focus where it was.
-TEST_F(FormWindowTest, KeysWorkAtOnceAfterTheErrorBoxIsClosed)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    HWND box = nullptr;
-    RunScript(application,
-              {
-                  [&] { probe->timerError = true; },
-                  Until([&] { return (box = FindBoxes().box) != nullptr; }, "no error box appeared"),
-                  [&] { SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); },
-                  Until([&] { return FindBoxes().count == 0 && IsWindowEnabled(Form()); }, "the box did not close"),
-                  [] { Press("Tab"); },
-                  Until([&] { return GetFocus() == Control("CheckBox2"); }, "Tab did not move the focus to CheckBox2"),
-                  [] { Press("c"); },
-                  Until([&] { return probe->copies == 1; }, "C did not copy"),
-                  [] { Press("e"); },
-                  Until([&] { return probe->exits == 1; }, "E did not exit"),
-              });
-}
-
-// Nothing a handler throws may unwind through the system's message dispatch:
-// it is shown in the box like the framework's own errors.
-TEST_F(FormWindowTest, ErrorOfAnyKindInAHandlerIsShownAndTheLoopGoesOn)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const struct {
-        const char* name;
-        std::function<void()> fail;
-        std::string shown;
-    } failures[] = {
-        {"out of memory", [] { throw std::bad_alloc(); }, std::string(ExpectedTexts::ErrorOutOfMemory) + "."},
-        {"anything else", [] { throw 7; }, std::string(ExpectedTexts::ErrorUnexpected) + "."},
-    };
-    std::vector<std::function<void()>> steps;
-    for (const auto& failure : failures) {
-        steps.push_back([&] { probe->timerFailure = failure.fail; });
-        steps.push_back([&] {
-            SCOPED_TRACE(failure.name);
-            const ShownBox shown = FindBoxes();
-            ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), failure.shown);
-            SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
-        });
-    }
-    int ticksAtClose = 0;
-    steps.push_back([&] {
-        EXPECT_EQ(FindBoxes().count, 0);
-        ticksAtClose = probe->ticks;
-    });
-    steps.push_back([&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; });
-    RunScript(application, steps);
-}
-
 // A form resource from which no form can be made raises the resource error,
 // and what was made of the form so far goes again: no font, no window.
 struct BrokenForm {
@@ -734,21 +211,6 @@ TEST_F(FormWindowTest, BrokenFormResourceRaisesTheResourceErrorAndLeavesNothingB
     UnregisterClassA("TFormClash", GetModuleHandleA(nullptr));
 }
 
-// A system that refuses the application window gives the framework's error,
-// not a program going on without its window.
-TEST(ApplicationWindowTest, RefusedApplicationWindowIsTheCreateWindowError)
-{
-    RefusedWindows refused("TApplication");
-    ASSERT_TRUE(refused.Installed());
-    Win32DesktopServices desktop;
-    try {
-        ApplicationWindow application(GetModuleHandleA(nullptr), desktop);
-        ADD_FAILURE() << "made without its window";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, ExpectedTexts::ErrorCreateWindow);
-    }
-}
-
 HFONT WINAPI RefuseFont(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR)
 {
     return nullptr;
@@ -768,89 +230,6 @@ TEST_F(FormWindowTest, RefusedFontIsTheResourceError)
     }
     EXPECT_EQ(probe, nullptr);
     EXPECT_EQ(application.MainForm(), nullptr);
-}
-
-// When not even the box's text can be made, the box still opens, saying that
-// memory ran out, and the loop goes on.
-TEST_F(FormWindowTest, ErrorWhoseBoxTextCannotBeMadeShowsTheOutOfMemoryBox)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    std::vector<std::function<void()>> steps;
-    steps.push_back([&] {
-        probe->timerFailure = [] {
-            Exception error("an error whose text is copied into the box");
-            // Moved, so that only the copy made for the box allocates.
-            FailNextAllocation();
-            throw std::move(error);
-        };
-    });
-    steps.push_back([&] {
-        const ShownBox shown = FindBoxes();
-        ASSERT_EQ(shown.count, 1);
-        EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), ExpectedTexts::ErrorOutOfMemory);
-        SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
-    });
-    int ticksAtClose = 0;
-    steps.push_back([&] { ticksAtClose = probe->ticks; });
-    steps.push_back([&] { EXPECT_GT(probe->ticks, ticksAtClose) << "the timer goes on after the box"; });
-    RunScript(application, steps);
-}
-
-// An access key is taken in the message loop itself, outside any window's
-// message processing; the click it runs still ends in the box, not the loop.
-TEST_F(FormWindowTest, ErrorInAButtonPressedByItsAccessKeyIsShownAndTheLoopGoesOn)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    probe->copyError = true;
-    auto closeTheBox = [&](const char* route) {
-        return [&, route] {
-            SCOPED_TRACE(route);
-            const ShownBox shown = FindBoxes();
-            ASSERT_EQ(shown.count, 1);
-            EXPECT_EQ(SystemTitle(GetDlgItem(shown.box, 0xFFFF)), "Copy went wrong.");
-            SendMessageA(GetDlgItem(shown.box, IDOK), BM_CLICK, 0, 0);
-        };
-    };
-    RunScript(application, {
-                               [] { Press("alt+c"); },
-                               closeTheBox("Alt and the letter"),
-                               [&] {
-                                   EXPECT_EQ(FindBoxes().count, 0);
-                                   SetFocus(Control("CheckBox1"));
-                                   Press("c");
-                               },
-                               closeTheBox("the letter alone on a check box"),
-                               [&] {
-                                   EXPECT_EQ(FindBoxes().count, 0);
-                                   EXPECT_EQ(probe->copies, 2);
-                               },
-                           });
-}
-
-TEST_F(FormWindowTest, MessageHookSeesMessagesFirstAndAnErrorInItEndsTheLoop)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    PostMessageA(Form(), WM_APP + 8, 0, 0);
-    PostMessageA(Form(), WM_APP + 7, 0, 0);
-    try {
-        application.Run();
-        ADD_FAILURE() << "the loop went on";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, "from the message hook");
-    }
-    EXPECT_EQ(probe->hookedMessages, 1);
-}
-
-TEST_F(FormWindowTest, ClosingTheMainFormEndsTheLoop)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    PostMessageA(Form(), WM_CLOSE, 0, 0);
-    application.Run();  // returns
-    EXPECT_TRUE(IsWindow(Form()));
 }
 
 TEST_F(FormWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
@@ -920,12 +299,15 @@ TEST_F(FormWindowTest, KeyboardFollowsTheTabOrderAndTheAccessKeys)
 
 // An input method sends a double-byte character; the 8-bit loop takes it as
 // two characters, lead byte then trail byte. テ ends in 0x65 ('e'), ウ in
-// 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'): none is an access key.
+// 0x45 ('E'), ツ in 0x63 ('c'), イ in 0x43 ('C'). Another program may post
+// the character's code itself, above 0xFF: っ (U+3063) and づ (U+3065) are
+// 'c' and 'e' in their low byte. None is an access key.
 TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
 {
     ProbeForm* probe = nullptr;
     application.CreateForm(probe);
-    const wchar_t katakana[] = {L'\u30C6', L'\u30A6', L'\u30C4', L'\u30A4'};  // テ ウ ツ イ
+    const wchar_t characters[] = {L'\u30C6', L'\u30A6', L'\u30C4',
+                                  L'\u30A4', L'\u3063', L'\u3065'};  // テ ウ ツ イ っ づ
     const auto posted = [](UINT message) {
         return [message](HWND control, wchar_t character) { PostMessageW(control, message, character, 1); };
     };
@@ -935,6 +317,9 @@ TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
     } ways[] = {
         {"WM_IME_CHAR", posted(WM_IME_CHAR)},
         {"WM_CHAR", posted(WM_CHAR)},
+        // The code itself, above 0xFF, as another program may post it to the 8-bit loop.
+        {"WM_CHAR of the code as it is",
+         [](HWND control, wchar_t character) { PostMessageA(control, WM_CHAR, character, 1); }},
         // Byte by byte, as the 8-bit loop takes them, with Alt held.
         {"WM_SYSCHAR",
          [this](HWND control, wchar_t character) {
@@ -955,9 +340,9 @@ TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
     for (const auto& way : ways) {
         for (const char* name : {"CheckBox1", "Button1"}) {
             const std::string where = std::string(way.name) + " on " + name;
-            steps.push_back([this, &way, name, &katakana] {
+            steps.push_back([this, &way, name, &characters] {
                 SetFocus(Control(name));
-                for (wchar_t character : katakana)
+                for (wchar_t character : characters)
                     way.type(Control(name), character);
             });
             steps.push_back([this, probe, where] {
@@ -972,159 +357,6 @@ TEST_F(FormWindowTest, DoubleByteCharacterNeverPressesAnAccessKey)
     steps.push_back([] { Press("c"); });
     steps.push_back([probe] { EXPECT_EQ(probe->copies, 1) << "a letter after them is still an access key"; });
     RunScript(application, steps);
-}
-
-// Any program of the session can set another's window data; the framework
-// never takes its objects from there.
-TEST_F(FormWindowTest, WindowDataSetByAnotherProgramIsIgnored)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const HWND windows[] = {Form(), application.Handle()};
-    RunScript(application,
-              {
-                  [&] {
-                      for (HWND window : windows)
-                          SetWindowLongPtrA(window, GWLP_USERDATA, 0x41414140);
-                  },
-                  [&] {
-                      const int ticks = probe->ticks;
-                      EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
-                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-                      EXPECT_TRUE(IsWindowVisible(Form())) << "the application window still reaches its object";
-                      for (HWND window : windows)
-                          SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-                  },
-                  [&] { PostMessageA(Form(), WM_CLOSE, 0, 0); },  // ends the loop and the script
-              });
-    EXPECT_TRUE(IsWindow(Form())) << "closed by the form, not destroyed by the system";
-}
-
-// Another program holds the clipboard open, as a screenshot tool does while
-// it writes, until the object goes.
-class ClipboardHeldElsewhere {
-public:
-    ClipboardHeldElsewhere()
-    {
-        std::promise<bool> opened;
-        thread_ = std::thread([this, &opened] {
-            const HWND owner = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                               GetModuleHandleA(nullptr), nullptr);
-            const bool held = OpenClipboard(owner) != FALSE;
-            opened.set_value(held);
-            WaitForSingleObject(release_, INFINITE);
-            if (held)
-                CloseClipboard();
-            DestroyWindow(owner);
-        });
-        held = opened.get_future().get();
-    }
-    ~ClipboardHeldElsewhere()
-    {
-        SetEvent(release_);
-        thread_.join();
-        CloseHandle(release_);
-    }
-    bool held = false;
-
-private:
-    HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    std::thread thread_;
-};
-
-int boxesShown = 0;
-int WINAPI CountBoxAndClose(HWND, LPCSTR, LPCSTR, UINT)
-{
-    ++boxesShown;
-    return IDOK;
-}
-
-// A close that comes while the clipboard wait answers the messages sent to
-// the program ends it without an error box on the way out.
-TEST_F(FormWindowTest, CloseDuringTheClipboardWaitEndsTheApplicationWithoutABox)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    probe->copyToClipboard = true;
-    ClipboardHeldElsewhere clipboard;
-    ASSERT_TRUE(clipboard.held);
-    boxesShown = 0;
-    ImportHook boxes("user32.dll", "MessageBoxA", reinterpret_cast<void*>(&CountBoxAndClose));
-    ASSERT_TRUE(boxes.Installed());
-    RunScript(application, {
-                               [&] {
-                                   // Sent from another thread without waiting: taken at the program's
-                                   // next look at its messages, inside the clipboard wait.
-                                   std::thread([this] { SendNotifyMessageA(Form(), WM_CLOSE, 0, 0); }).join();
-                                   SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
-                               },
-                           });
-    EXPECT_EQ(probe->copies, 1);
-    EXPECT_TRUE(application.Terminated());
-    EXPECT_EQ(boxesShown, 0) << "an error box opened after the close";
-}
-
-// Any program can send a window WM_NCDESTROY: the window lives on, linked to
-// its object, until it is really gone, and then the main form's loss still
-// ends the application.
-TEST_F(FormWindowTest, DestroyMessageFromAnotherThreadCutsNoWindowFromItsObject)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const HWND windows[] = {Form(), application.Handle()};
-    RunScript(application,
-              {
-                  [&] {
-                      std::thread([&] {
-                          for (HWND window : windows) {
-                              SendNotifyMessageA(window, WM_NCDESTROY, 0, 0);
-                              PostMessageA(window, WM_NCDESTROY, 0, 0);
-                          }
-                      }).join();  // neither waits for an answer: both are taken before the next step
-                  },
-                  [&] {
-                      const int ticks = probe->ticks;
-                      EXPECT_TRUE(WaitFor(Form(), [&] { return probe->ticks > ticks; })) << "the timer goes on";
-                      SendMessageA(Control("Button1"), BM_CLICK, 0, 0);
-                      EXPECT_EQ(probe->copies, 1) << "the button still reaches its handler";
-                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-                      EXPECT_FALSE(IsWindowVisible(Form())) << "the application window still reaches its object";
-                      SendMessageA(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-                      EXPECT_TRUE(IsWindowVisible(Form()));
-                  },
-                  [&] { DestroyWindow(Form()); },
-              });
-    EXPECT_TRUE(application.Terminated()) << "the form really gone, the application ends";
-}
-
-// A window of a framework class that the framework did not make for an
-// object (here one the test makes itself) is left to the system, whatever
-// its window data names.
-TEST_F(FormWindowTest, WindowTheFrameworkDidNotMakeNeverReachesAnObject)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const HWND stray = CreateWindowExA(0, ClassName(application.Handle()).c_str(), "stray", WS_POPUP, 0, 0, 0, 0,
-                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(stray, nullptr);
-    SetWindowLongPtrA(stray, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<WindowObject*>(&application)));
-    SendMessageA(stray, WM_CLOSE, 0, 0);
-    EXPECT_FALSE(application.Terminated()) << "the application object took another window's close";
-    EXPECT_FALSE(IsWindow(stray)) << "the system's handling of the close destroys it";
-}
-
-TEST_F(FormWindowTest, DestroyingTheMainFormEndsTheLoop)
-{
-    ProbeForm* probe = nullptr;
-    application.CreateForm(probe);
-    const HWND form = Form();
-    scriptSteps = {[&] { DestroyWindow(form); }, [] { ADD_FAILURE() << "the loop went on without its form"; }};
-    nextStep = 0;
-    stepTimer = SetTimer(nullptr, 0, StepMs, TakeStep);
-    application.Run();
-    KillTimer(nullptr, stepTimer);
-    EXPECT_EQ(nextStep, 1u);
 }
 
 // The system's colours as they are, and back to them however the test ends.
@@ -1178,6 +410,25 @@ TEST_F(FormWindowTest, ControlsPaintInTheSystemsColoursOfTheMoment)
         EXPECT_EQ(painted.text, text) << control.first;
         EXPECT_EQ(painted.background, face) << control.first;
     }
+}
+
+TEST_F(FormWindowTest, ClosingTheMainFormEndsTheLoop)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    PostMessageA(Form(), WM_CLOSE, 0, 0);
+    application.Run();  // returns
+    EXPECT_TRUE(IsWindow(Form()));
+}
+
+TEST_F(FormWindowTest, DestroyingTheMainFormEndsTheLoop)
+{
+    ProbeForm* probe = nullptr;
+    application.CreateForm(probe);
+    const HWND form = Form();
+    const std::size_t taken = StepsTakenBeforeTheLoopEnds(
+        application, {[&] { DestroyWindow(form); }, [] { ADD_FAILURE() << "the loop went on without its form"; }});
+    EXPECT_EQ(taken, 1u);
 }
 
 }  // namespace

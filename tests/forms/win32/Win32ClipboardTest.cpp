@@ -1,5 +1,6 @@
 // The clipboard component on the real clipboard, with a second process
-// (clipboard_holder.exe) standing for another program.
+// (clipboard_holder.exe), or a thread of the test's own holding the clipboard
+// open, standing for another program.
 #include "forms/ClipboardAccess.h"
 #include "forms/Exception.h"
 #include "platform/win32/Win32DesktopServices.h"
@@ -32,36 +33,6 @@ void PutBitmapAndTextFromAnotherProcess()
     ASSERT_EQ(holder.WaitForExit(Patience), 0u) << "the holder placed its bitmap and text";
 }
 
-// Another process holds the clipboard open for the lifetime of this object.
-class HeldByAnotherProcess {
-public:
-    HeldByAnotherProcess()
-        : ready_(CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardReady")),
-          release_(CreateEventA(nullptr, TRUE, FALSE, "VeltaTestClipboardRelease")),
-          holder_(HolderCommand("hold VeltaTestClipboardReady VeltaTestClipboardRelease"))
-    {
-        opened = WaitFor([this] { return Signalled(ready_); });
-    }
-    ~HeldByAnotherProcess()
-    {
-        Release();
-        CloseHandle(ready_);
-        CloseHandle(release_);
-    }
-    // Lets the holder close the clipboard and end; gives its exit code.
-    DWORD Release()
-    {
-        SetEvent(release_);
-        return holder_.WaitForExit(Patience);
-    }
-    bool opened = false;
-
-private:
-    HANDLE ready_;
-    HANDLE release_;
-    ChildProcess holder_;
-};
-
 std::set<UINT> FormatsOnClipboard(HWND owner)
 {
     std::set<UINT> formats;
@@ -89,8 +60,8 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
     PutBitmapAndTextFromAnotherProcess();
     ClipboardAccess clipboard(desktop, reinterpret_cast<WindowHandle>(owner));
     {
-        HeldByAnotherProcess held;
-        ASSERT_TRUE(held.opened);
+        clipboard::HeldElsewhere held(false);
+        ASSERT_TRUE(held.Held());
         ASSERT_FALSE(OpenClipboard(owner)) << "the other process holds the clipboard";
 
         EXPECT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "seen without opening the clipboard";
@@ -105,7 +76,7 @@ TEST_F(Win32ClipboardTest, HeldClipboardIsTestedWithoutOpeningAndRefusesChanges)
             }
         }
         EXPECT_THROW(clipboard.SetAsText("replacement"), Exception);
-        EXPECT_EQ(held.Release(), 0u) << "the holder kept the clipboard open until released";
+        EXPECT_TRUE(held.Release()) << "the holder kept the clipboard open until released";
     }
     EXPECT_TRUE(clipboard.HasFormat(CF_BITMAP)) << "the clipboard keeps what it held";
     EXPECT_EQ(clipboard::TextBlock(), std::string("beside the bitmap", 18));

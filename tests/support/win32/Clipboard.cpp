@@ -5,6 +5,7 @@
 #include "support/win32/Wait.h"
 
 #include <cstring>
+#include <future>
 
 namespace clipboard {
 namespace {
@@ -30,23 +31,33 @@ void CloseChanged()
     lastOwnChange = GetClipboardSequenceNumber();
 }
 
-void SetBitmap()
+// The clipboard owns the bitmap from then on and frees it when emptied.
+bool SetBitmap()
 {
     HDC screen = GetDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
     ReleaseDC(nullptr, screen);
-    SetClipboardData(CF_BITMAP, bitmap);
+    if (SetClipboardData(CF_BITMAP, bitmap))
+        return true;
+    DeleteObject(bitmap);
+    return false;
 }
 
 }  // namespace
 
-void PutBitmap()
+bool TryPutBitmap(HWND owner)
 {
-    if (!Open())
-        return;
+    if (!OpenClipboard(owner))
+        return false;
     EmptyClipboard();
     SetBitmap();
     CloseChanged();
+    return true;
+}
+
+void PutBitmap()
+{
+    WaitFor([] { return TryPutBitmap(Owner()); });
 }
 
 void PutText(const std::string& text)
@@ -121,22 +132,38 @@ bool OfferBitmapFromX(const std::string& bmpUnixPath)
     return false;
 }
 
-Lock::Lock(bool withBitmap)
+HeldElsewhere::HeldElsewhere(bool withBitmap)
 {
-    open_ = Open();
-    if (open_ && withBitmap) {
-        EmptyClipboard();
-        SetBitmap();
-    }
+    std::promise<bool> opened;
+    thread_ = std::thread([this, withBitmap, &opened] {
+        const HWND window = CreateWindowExA(0, "STATIC", "clipboard holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                            GetModuleHandleA(nullptr), nullptr);
+        const bool open = WaitFor([window] { return OpenClipboard(window) != FALSE; });
+        const bool held = open && (!withBitmap || (EmptyClipboard() && SetBitmap()));
+        opened.set_value(held);
+        while (MsgWaitForMultipleObjects(1, &release_, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0)
+            PumpMessages();
+        heldToTheEnd_ = held && GetOpenClipboardWindow() == window;
+        if (open)
+            CloseChanged();
+        DestroyWindow(window);
+    });
+    held_ = opened.get_future().get();
 }
 
-Lock::~Lock() { Release(); }
-
-void Lock::Release()
+HeldElsewhere::~HeldElsewhere()
 {
-    if (open_)
-        CloseChanged();
-    open_ = false;
+    Release();
+    CloseHandle(release_);
+}
+
+bool HeldElsewhere::Release()
+{
+    if (thread_.joinable()) {
+        SetEvent(release_);
+        thread_.join();
+    }
+    return heldToTheEnd_;
 }
 
 }  // namespace clipboard

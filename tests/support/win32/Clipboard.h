@@ -6,9 +6,15 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 
 namespace clipboard {
 
+// Puts a fresh bitmap alone on the clipboard, as Print Screen does, opening
+// it once for the owner window (none: nullptr); false, having changed
+// nothing, when another program holds the clipboard.
+bool TryPutBitmap(HWND owner);
+// The same for this side's own window, tried again for up to the patience.
 void PutBitmap();
 void PutText(const std::string& text);
 void Empty();
@@ -36,17 +42,27 @@ bool OfferBitmapFromX(const std::string& bmpUnixPath);
 // a later number at a failure means that another program changed it since.
 DWORD LastOwnChange();
 
-// Holds the clipboard open for its lifetime, optionally with a bitmap set.
-class Lock {
+// Another program holding the clipboard open, as a screenshot tool does
+// while it writes (with a bitmap put first, if asked), until Release or the
+// object's end: a thread of the test's own that opens it for a window of its
+// own and answers that window's messages meanwhile.
+class HeldElsewhere {
 public:
-    explicit Lock(bool withBitmap);
-    ~Lock();
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-    void Release();
+    explicit HeldElsewhere(bool withBitmap);
+    ~HeldElsewhere();
+    HeldElsewhere(const HeldElsewhere&) = delete;
+    HeldElsewhere& operator=(const HeldElsewhere&) = delete;
+    // Whether the clipboard was opened (and the bitmap put).
+    bool Held() const { return held_; }
+    // Closes the clipboard; whether it was still held open by this holder
+    // until then.
+    bool Release();
 
 private:
-    bool open_ = false;
+    HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread thread_;
+    bool held_ = false;
+    bool heldToTheEnd_ = false;
 };
 
 }  // namespace clipboard

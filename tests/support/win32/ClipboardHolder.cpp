@@ -1,8 +1,5 @@
 // A second process for the clipboard tests, standing for another program.
 //   clipboard_holder put                 puts a bitmap and a text on the clipboard
-//   clipboard_holder hold READY RELEASE  opens the clipboard, signals the event READY
-//                                        and keeps it open until RELEASE is signalled
-//                                        (at most 20 s)
 //   clipboard_holder put-held READY MS   writes as a screenshot tool does: puts a bitmap,
 //                                        signals READY, keeps the clipboard open MS
 //                                        milliseconds more, then adds a text and closes it
@@ -41,20 +38,6 @@ HWND OpenForOwnWindow()
     HWND window = CreateWindowExA(0, "STATIC", "holder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     return window && OpenClipboard(window) ? window : nullptr;
-}
-
-int Hold(const char* ready, const char* release)
-{
-    HANDLE readyEvent = OpenEventA(EVENT_MODIFY_STATE, FALSE, ready);
-    HANDLE releaseEvent = OpenEventA(SYNCHRONIZE, FALSE, release);
-    HWND window = readyEvent && releaseEvent ? OpenForOwnWindow() : nullptr;
-    if (!window)
-        return 2;
-    SetEvent(readyEvent);
-    const DWORD waited = WaitForSingleObject(releaseEvent, 20000);
-    CloseClipboard();
-    DestroyWindow(window);
-    return waited == WAIT_OBJECT_0 ? 0 : 4;
 }
 
 int PutHeld(const char* ready, const char* milliseconds)
@@ -108,8 +91,6 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "put") == 0)
         return Put();
-    if (argc == 4 && std::strcmp(argv[1], "hold") == 0)
-        return Hold(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "put-held") == 0)
         return PutHeld(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "open-empty") == 0)

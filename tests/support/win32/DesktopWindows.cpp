@@ -154,6 +154,15 @@ std::vector<HWND> TopLevelWindows()
     return windows;
 }
 
+std::vector<HWND> ShownBoxes(DWORD processId)
+{
+    std::vector<HWND> boxes;
+    for (HWND window : TopLevelWindows())
+        if (ProcessOf(window) == processId && IsWindowVisible(window) && ClassName(window) == "#32770")
+            boxes.push_back(window);
+    return boxes;
+}
+
 HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs)
 {
     HWND shown = nullptr;

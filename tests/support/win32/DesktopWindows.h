@@ -52,6 +52,9 @@ bool FrontPassedOn();
 // instead, and whether the front could be passed on.
 testing::AssertionResult BringToFront(HWND window);
 std::vector<HWND> TopLevelWindows();
+// The shown message and error boxes (windows of the system's dialog class,
+// "#32770") among a process's top-level windows.
+std::vector<HWND> ShownBoxes(DWORD processId);
 // Waits for a shown top-level window of the class that belongs to the
 // process; null when none showed within timeoutMs.
 HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs = Patience);

@@ -2,10 +2,11 @@
 // Closes and counts the error boxes (dialog windows) that a process opens, so
 // that a run with an error goes on to its verdict instead of waiting on a box.
 
+#include "support/win32/DesktopWindows.h"
+
 #include <windows.h>
 
 #include <cstdio>
-#include <string>
 
 class ErrorBoxWatch {
 public:
@@ -28,28 +29,22 @@ private:
     {
         auto* self = static_cast<ErrorBoxWatch*>(parameter);
         while (!self->stop_) {
-            EnumWindows(CloseBox, reinterpret_cast<LPARAM>(self));
+            for (HWND box : ShownBoxes(self->processId_))
+                self->Close(box);
             Sleep(100);
         }
         return 0;
     }
-    static BOOL CALLBACK CloseBox(HWND window, LPARAM parameter)
+    void Close(HWND box)
     {
-        auto* self = reinterpret_cast<ErrorBoxWatch*>(parameter);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char className[16] = {};
-        GetClassNameA(window, className, sizeof className);
-        if (owner == self->processId_ && IsWindowVisible(window) && std::string(className) == "#32770" &&
-            window != self->last_) {
-            self->last_ = window;
-            ++self->boxes_;
-            char text[512] = {};
-            GetWindowTextA(GetDlgItem(window, 0xFFFF), text, sizeof text);
-            std::fprintf(stderr, "error box: %s\n", text);
-            PostMessageA(window, WM_CLOSE, 0, 0);
-        }
-        return TRUE;
+        if (box == last_)
+            return;
+        last_ = box;
+        ++boxes_;
+        char text[512] = {};
+        GetWindowTextA(GetDlgItem(box, 0xFFFF), text, sizeof text);
+        std::fprintf(stderr, "error box: %s\n", text);
+        PostMessageA(box, WM_CLOSE, 0, 0);
     }
 
     DWORD processId_;
