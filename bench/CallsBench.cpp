@@ -134,8 +134,8 @@ bench::Comparison MeasureCapture(TMemo& memo, DesktopServices& desktop)
         std::fprintf(stderr, "bench: the capture gave no well-formed report\n");
         std::exit(2);
     }
-    return bench::Compare(
-        SixQueries, [&] { CaptureForegroundInto(memo, desktop); }, PumpMessages, 301, 10);
+    const auto capture = [&] { CaptureForegroundInto(memo, desktop); };
+    return bench::Compare(SixQueries, capture, PumpMessages, 301, 10);
 }
 
 // An edit control with the memo's style, size and font beside it, that no
@@ -191,22 +191,20 @@ int main()
     const HWND empty = EmptyTimerWindow();
     const auto emptyEvent = [&] { TimerEvent(empty, 1); };
     const auto pollEvent = [&] { TimerEvent(velta.Handle(), velta.TimerId()); };
+    const auto nothingBetween = [] {};
 
     velta.BringToFrontAndSettle(velta.Handle());
     const long capturesBefore = velta.Captures();
-    const auto active = bench::Compare(
-        emptyEvent, pollEvent, [] {}, 301, 100);
+    const auto active = bench::Compare(emptyEvent, pollEvent, nothingBetween, 301, 100);
     bench::PrintRow("one poll while active vs an empty timer event", active, "us", 1.2);
 
     velta.BringToFrontAndSettle(target.Handle());
-    const auto shiftOnly = bench::Compare(
-        emptyEvent, pollEvent, [] {}, 301, 100);
+    const auto shiftOnly = bench::Compare(emptyEvent, pollEvent, nothingBetween, 301, 100);
     bench::PrintRow("one poll while inactive, Shift trigger on (as at start), no key vs an empty timer event",
                     shiftOnly, "us", 1.2);
     velta.SetTriggers(true, true);
     velta.Application().Clipboard().Clear();
-    const auto inactive = bench::Compare(
-        emptyEvent, pollEvent, [] {}, 301, 100);
+    const auto inactive = bench::Compare(emptyEvent, pollEvent, nothingBetween, 301, 100);
     bench::PrintRow("one poll while inactive, both triggers on, no key, no bitmap vs an empty timer event", inactive,
                     "us", 1.2);
     // The same poll against the floor that includes the two queries it cannot do without.
@@ -216,7 +214,7 @@ int main()
             GetAsyncKeyState(VK_SHIFT);
             IsClipboardFormatAvailable(CF_BITMAP);
         },
-        pollEvent, [] {}, 301, 100);
+        pollEvent, nothingBetween, 301, 100);
     if (velta.Captures() != capturesBefore) {
         std::fprintf(stderr, "bench: a poll without key or bitmap captured\n");
         return 2;

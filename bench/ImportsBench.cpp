@@ -1,4 +1,5 @@
-// velta.exe on disk: its size and the DLLs named in its PE import table.
+// velta.exe on disk: its size, with the toolchain that built it, and the DLLs
+// named in its PE import table.
 // Usage: bench_imports.exe [program]
 #include "BenchSupport.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv)
         names += (names.empty() ? "" : ", ") + dll + (isSystem ? "" : " (not a system DLL)");
     }
     const double kib = file.size() / 1024.0;
-    std::printf("| velta.exe on disk | %.1f KiB | - | - | <= 256 KiB | %s |\n", kib, kib <= 256 ? "holds" : "FAILS");
+    std::printf("| velta.exe on disk, built with %s | %.1f KiB | - | - | <= 256 KiB | %s |\n", VELTA_TOOLCHAIN, kib,
+                kib <= 256 ? "holds" : "FAILS");
     std::printf("| imported DLLs | %s | - | - | system DLLs only | %s |\n", names.c_str(),
                 allSystem ? "holds" : "FAILS");
     return 0;

@@ -1,8 +1,9 @@
 # Checks a release package as the package step must have made it: the
 # entries of the one list in their order, each with its permissions and the
-# date of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC, and
+# date of the commit (SOURCE_DATE_EPOCH instead, when set) in UTC;
 # SHA256SUMS beside the zip checking the zip and every file in it with
-# sha256sum -c. Prints what is wrong and fails, or prints "package: OK".
+# sha256sum -c; the texts (*.txt) with CR LF line ends, the licence the
+# repository's LICENSE. Prints what is wrong and fails, or prints "package: OK".
 # The package step runs it after every packing; on its own:
 # Usage: cmake -DPACKAGE=zip-file -DSOURCE=source-directory -P CheckPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/ReleaseFiles.cmake)
@@ -71,6 +72,33 @@ endforeach()
 if(NOT summed STREQUAL "${package_name};${VELTA_RELEASE_FILES}")
     list(JOIN summed ", " found)
     list(APPEND problems "SHA256SUMS names ${found}, expected ${package_name}, ${expected_entries}")
+endif()
+
+# The texts as Notepad opens them: every line ends in CR LF, and the licence
+# is the repository's LICENSE, word for word. They are compared as bytes
+# (file(READ) without HEX drops every CR), one "hh " to each.
+function(bytes_of file result)
+    file(READ ${file} hex HEX)
+    string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+    set(${result} " ${bytes}" PARENT_SCOPE)
+endfunction()
+foreach(name IN LISTS VELTA_RELEASE_FILES)
+    if(name MATCHES "\\.txt$" AND EXISTS ${scratch}/${name})
+        bytes_of(${scratch}/${name} bytes)
+        string(REPLACE " 0d 0a" "" unbroken "${bytes}")
+        if(unbroken MATCHES " 0[ad] " OR NOT bytes MATCHES " 0d 0a $")
+            list(APPEND problems "${name}: a line that does not end in CR LF")
+        endif()
+    endif()
+endforeach()
+if(EXISTS ${scratch}/${VELTA_RELEASE_LICENSE})
+    bytes_of(${SOURCE}/LICENSE licence)
+    string(REPLACE " 0d 0a" " 0a" licence "${licence}")
+    string(REPLACE " 0a" " 0d 0a" licence "${licence}")
+    bytes_of(${scratch}/${VELTA_RELEASE_LICENSE} packed)
+    if(NOT packed STREQUAL licence)
+        list(APPEND problems "${VELTA_RELEASE_LICENSE}: not the text of ${SOURCE}/LICENSE with CR LF line ends")
+    endif()
 endif()
 file(REMOVE_RECURSE ${scratch})
 

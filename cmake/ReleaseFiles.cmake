@@ -1,8 +1,11 @@
 # The release, written once: its files, in the zip's order, each from the
 # Win32 build folder; the zip's name; each entry's permissions and date.
 # The package step (PackageZip.cmake) packs them and its check
-# (CheckPackage.cmake) reads them here.
-set(VELTA_RELEASE_FILES velta.exe velta.txt LICENSE)
+# (CheckPackage.cmake) reads them here. The texts end in .txt and their lines
+# in CR LF, so that a double-click opens them in Notepad as they are meant;
+# LICENSE.txt is the repository's LICENSE so written.
+set(VELTA_RELEASE_LICENSE LICENSE.txt)
+set(VELTA_RELEASE_FILES velta.exe velta.txt ${VELTA_RELEASE_LICENSE})
 
 # The release zip's file name for a version.
 function(velta_release_zip_name version result)

@@ -19,7 +19,11 @@
 #   in capitals (NAME) is a placeholder.
 # - A build target ("--target NAME", "tools/build.sh NAME") is one that the
 #   project's CMake files add.
-# Reads SOURCE_DIR and NATIVE_BUILD.
+# - In the commands a user types on Windows (a ```powershell or ```bat
+#   block), each file name ending in .zip, .exe or .txt is a file of the
+#   release: its zip, as the package step names it, or a file in the zip.
+# A block may be indented, as in a list's item.
+# Reads SOURCE_DIR, NATIVE_BUILD and version.
 
 set(source_endings "h|cpp|cmake|sh|md|rc|in|yml|form")
 set(path_word "^[A-Za-z0-9_.*][A-Za-z0-9_.*/+-]*$")
@@ -75,6 +79,10 @@ function(gather_project_names)
         endforeach()
     endforeach()
     set(project_targets ${targets} PARENT_SCOPE)
+
+    include(${SOURCE_DIR}/cmake/ReleaseFiles.cmake)
+    velta_release_zip_name(${version} zip_name)
+    set(release_names ${zip_name} ${VELTA_RELEASE_FILES} PARENT_SCOPE)
 endfunction()
 
 # A name with "*" as a regular expression of the whole name.
@@ -168,7 +176,8 @@ function(check_words document number is_command text)
         elseif(word MATCHES "${test_word}")
             wildcard_regex("${word}" name)
             string(REPLACE "[^/]*" ".*" name "${name}")
-            names_a_test("^${name}$" known)
+            # A Wine test may be named without its Wine: the test on each.
+            names_a_test("^${name}(\\.wine[0-9]+)?$" known)
             if(NOT known)
                 fault(${document} ${number} "${word}: no such test")
             endif()
@@ -194,12 +203,25 @@ function(check_words document number is_command text)
     set(faults "${faults}" PARENT_SCOPE)
 endfunction()
 
+# The files that a line of a user's Windows commands names.
+function(check_release_names document number line)
+    string(REGEX MATCHALL "[A-Za-z0-9_.-]+\\.(zip|exe|txt)" names "${line}")
+    foreach(name IN LISTS names)
+        list(FIND release_names "${name}" known)
+        if(known EQUAL -1)
+            list(JOIN release_names ", " released)
+            fault(${document} ${number} "${name}: not a file of the release (${released})")
+        endif()
+    endforeach()
+    set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
 # The links, code spans and (inside a ```sh block) the command of one line.
 # read_lines has made a link's "](" into ")(". The block a line is in is
 # kept in the caller's "block", and a code span that goes on to the next
 # line in its "carried".
 function(check_paths document number line)
-    if(line MATCHES "^```(.*)$")
+    if(line MATCHES "^ *```(.*)$")
         if(block)
             set(block "" PARENT_SCOPE)
         else()
@@ -211,6 +233,8 @@ function(check_paths document number line)
         if(block STREQUAL "sh-")
             string(REGEX REPLACE "(^| )#.*$" "" command "${line}")
             check_words(${document} ${number} TRUE "${command}")
+        elseif(block MATCHES "^(powershell|bat)-$")
+            check_release_names(${document} ${number} "${line}")
         endif()
         set(faults "${faults}" PARENT_SCOPE)
         return()

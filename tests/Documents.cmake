@@ -9,7 +9,10 @@
 #   at the digits shown ("249.0 KiB": 254,925 to 255,027 bytes); a figure
 #   written "about N" may be off by a tenth of N either way, and one written
 #   "<= N" is a limit that the file must keep. KiB and MiB are
-#   1,024 and 1,048,576 bytes, kB and MB 1,000 and 1,000,000;
+#   1,024 and 1,048,576 bytes, kB and MB 1,000 and 1,000,000. A figure
+#   whose line names a toolchain before it ("built with GCC 14") is that
+#   toolchain's: it is compared only when the Win32 tree was built with that
+#   toolchain (its toolchain.txt), and said to be passed over otherwise;
 # - every path, command, test and build target they name exists
 #   (DocumentPaths.cmake says what counts as one).
 # Each fault is named by its document and line.
@@ -35,8 +38,8 @@ velta_read_version(${SOURCE_DIR} version)
 # Where a size stands: a document, the words just before the figure on its
 # line (a regular expression), and the file it gives the size of.
 set(size_places
-    "docs/performance.md" "velta\\.exe on disk \\| " velta_exe
-    "docs/performance.md" "velta\\.exe on disk \\|.*<= " velta_exe
+    "docs/performance.md" "velta\\.exe on disk, built with [^|]+ \\| " velta_exe
+    "docs/performance.md" "velta\\.exe on disk, built with [^|]+ \\|.*<= " velta_exe
     "docs/release.md" "-win32\\.zip` \\(" release_zip
     "docs/testing.md" "The kit \\(" kit_zip
     "docs/testing.md" "unpacked, " kit_unpacked)
@@ -46,6 +49,8 @@ set(name_of_kit_zip "the Windows test kit")
 set(name_of_kit_unpacked "the Windows test kit unpacked")
 set(size_pattern "(about )?[0-9]+(\\.[0-9]+)? (KiB|MiB|kB|MB)")
 set(version_pattern "[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+")
+# A toolchain as VELTA_TOOLCHAIN names it: a compiler and its major version.
+set(toolchain_pattern "(GCC|Clang|MSVC) [0-9]+")
 
 set(faults "")
 macro(fault document line text)
@@ -74,6 +79,14 @@ function(built_sizes)
     endforeach()
     file(SIZE ${WIN32_BUILD}/velta.exe size)
     set(size_of_velta_exe ${size} PARENT_SCOPE)
+    if(NOT EXISTS ${WIN32_BUILD}/toolchain.txt)
+        message(FATAL_ERROR "${WIN32_BUILD}/toolchain.txt is missing: configure the Win32 tree again (tools/build.sh)")
+    endif()
+    file(STRINGS ${WIN32_BUILD}/toolchain.txt toolchain LIMIT_COUNT 1)
+    if(NOT toolchain MATCHES "^${toolchain_pattern}$")
+        message(FATAL_ERROR "${WIN32_BUILD}/toolchain.txt names no toolchain: \"${toolchain}\"")
+    endif()
+    set(built_with "${toolchain}" PARENT_SCOPE)
     file(SIZE ${kit_zip} size)
     set(size_of_kit_zip ${size} PARENT_SCOPE)
     execute_process(COMMAND unzip -Zt ${kit_zip} OUTPUT_VARIABLE totals RESULT_VARIABLE status)
@@ -198,8 +211,16 @@ function(check_sizes document number line)
         math(EXPR after "${at} + ${length}")
         string(SUBSTRING "${rest}" ${after} -1 rest)
         sized_file(${document} "${before}" what)
+        string(REGEX MATCHALL "${toolchain_pattern}" toolchains "${before}")
+        set(named "")
+        if(toolchains)
+            list(GET toolchains -1 named)
+        endif()
         if(NOT what)
             fault(${document} ${number} "${figure}: a size of no file this check knows (tests/Documents.cmake)")
+        elseif(named AND NOT named STREQUAL built_with)
+            message(STATUS "${document}:${number}: ${figure} is of a build with ${named}, "
+                           "not compared with this build with ${built_with}")
         else()
             set(limit FALSE)
             if(before MATCHES "<= $")
@@ -265,4 +286,5 @@ if(faults)
     endforeach()
     message(FATAL_ERROR "The documents differ from the project or its build (above)")
 endif()
-message(STATUS "The documents' versions (${version}), sizes, paths and commands match the project and its build")
+message(STATUS "The documents' versions (${version}), sizes, paths and commands match the project and its build "
+               "with ${built_with}")

@@ -1,7 +1,8 @@
 # Shows that Documents.cmake catches each kind of fault: in a copy of the
 # documents, one fault is planted at a time, and the check must fail naming
 # the document and the line; the unchanged copy, and a figure written "about"
-# that is off by less than a tenth, must pass.
+# that is off by less than a tenth, must pass, and so must a wrong figure of a
+# build with another toolchain.
 # Usage, from the project root:
 #   cmake -DSOURCE_DIR=. -DNATIVE_BUILD=build/native -DWIN32_BUILD=build/win32 -DWORK_DIR=/tmp/planted
 #         -P tests/PlantedDocumentFaults.cmake
@@ -69,11 +70,19 @@ run_check(FALSE "the unchanged documents")
 # A version typed by hand that was not changed with the program's.
 plant(TRUE README.md "velta-${version}-win32\\.zip" "velta-1.0.0.0-win32.zip")
 plant(TRUE CHANGELOG.md "\n## ${version}" "\n## 1.0.9.0")
-# velta.exe's size stale by one in its last digit, and over its limit.
-# (A tenth of a KiB is 102.4 bytes.)
+# velta.exe's size in the row of the toolchain it was built with: stale by
+# one in its last digit, and over its limit. (A tenth of a KiB is 102.4 bytes.)
+# The same faults in a row of another toolchain are passed over, as that
+# toolchain builds a file of another size.
+file(STRINGS ${WIN32_BUILD}/toolchain.txt toolchain LIMIT_COUNT 1)
+set(size_row "built with ${toolchain} \\| [0-9.]+ KiB \\| - \\| - \\| <= [0-9]+ KiB")
+figure_for(${WIN32_BUILD}/velta.exe "bytes" 1024 1 built)
 figure_for(${WIN32_BUILD}/velta.exe "bytes - 103" 1024 1 stale)
-plant(TRUE docs/performance.md "on disk \\| [0-9.]+ KiB" "on disk | ${stale} KiB")
-plant(TRUE docs/performance.md "<= [0-9]+ KiB" "<= 100 KiB")
+plant(TRUE docs/performance.md "${size_row}" "built with ${toolchain} | ${stale} KiB | - | - | <= 256 KiB"
+      "${stale} KiB, but velta.exe as built is ${built} KiB")
+plant(TRUE docs/performance.md "${size_row}" "built with ${toolchain} | ${built} KiB | - | - | <= 100 KiB"
+      "at most 100 KiB, but velta.exe as built is")
+plant(FALSE docs/performance.md "${size_row}" "built with GCC 99 | ${stale} KiB | - | - | <= 100 KiB")
 # An "about" figure a fifth too large, or half the size, fails; a twentieth passes.
 set(kit ${WIN32_BUILD}/velta-${version}-windows-tests.zip)
 figure_for(${kit} "bytes * 120 / 100" 1000000 1 larger)
@@ -109,6 +118,15 @@ plant(TRUE CONTRIBUTING.md "`native.documents`" "`native.document_paths`" "nativ
 plant(TRUE docs/testing.md "`tools/test.sh -R e2e`" "`tools/test.sh -R e2e_none`" "-R e2e_none: matches no test")
 plant(TRUE docs/release.md "--target package_zip" "--target package" "package: no such build target")
 plant(TRUE docs/testing.md "`tools/build.sh velta`" "`tools/build.sh veltaa`" "veltaa: no such build target")
+# A user's Windows command that names a file the release does not hold, in a
+# block of a list's item and in one of its own; the release's files pass.
+set(not_released "not a file of the release")
+plant(TRUE README.ja.md "Get-FileHash velta-${version}-win32\\.zip -Algorithm SHA256\\)\\.Hash -eq"
+      "Get-FileHash velta-${version}-win64.zip -Algorithm SHA256).Hash -eq"
+      "velta-${version}-win64.zip: ${not_released}")
+plant(TRUE README.ja.md "-hashfile velta-${version}-win32\\.zip SHA256 \\^" "-hashfile velta.zip SHA256 ^"
+      "velta.zip: ${not_released}")
+plant(FALSE docs/testing.md "\n## " "\n```bat\ncertutil -hashfile LICENSE.txt SHA256\n```\n\n## ")
 # What is not a path, a test or a target passes: what the build makes,
 # placeholders, Windows paths, the system's headers, web links, a pattern
 # in capitals.

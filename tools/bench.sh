@@ -11,7 +11,8 @@ build="$root/build/win32"
 bench="$build/bench"
 
 if [ -z "${VELTA_BENCH_DISPLAY:-}" ]; then
-    "$root/tools/prepare.sh"
+    # The host's Wine: the figures are of one Wine, not a comparison of two.
+    VELTA_WINES=host "$root/tools/prepare.sh"
     VELTA_BENCH_DISPLAY=1 exec "$root/tools/with-display.sh" "$0" "$@"
 fi
 
@@ -22,46 +23,54 @@ cpu_ns() {
     cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ total += $1 } END { print total + 0 }'
 }
 
-# Idle cost: velta.exe, the floor program (a window with a 55 ms timer that
-# does nothing) and the floor program that asks for the Shift key at each
-# tick run side by side in the background, behind the target window, for
-# 60 s; CPU time per second of each over twelve 5 s spans, median.
+# Idle cost: velta.exe and two floor programs run side by side in the
+# background, behind the target window: the true floor, whose 55 ms timer
+# asks for the Shift key and which played one silent sound at its start, as
+# Velta must, and a window with an empty 55 ms timer. Which program starts
+# first changes what each costs (the later ones find the Wine server and
+# the X server warm), so six rounds start them in turn in every order of
+# the three, and each figure is the median, over two 5 s spans a round, of
+# the ratio of Velta's CPU time to a floor's in the same span.
 idle_rows() {
-    "$build/wine-run" "$build/velta.exe" >/dev/null 2>&1 &
-    velta=$!
-    "$build/wine-run" "$bench/bench_floor.exe" >/dev/null 2>&1 &
-    floor=$!
-    "$build/wine-run" "$bench/bench_floor.exe" key >/dev/null 2>&1 &
-    keyfloor=$!
-    sleep 3
-    "$build/wine-run" "$bench/bench_target.exe" >/dev/null 2>&1 &
-    target=$!
-    sleep 3
     spans=""
-    v0=$(cpu_ns $velta); f0=$(cpu_ns $floor); k0=$(cpu_ns $keyfloor)
-    for span in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        sleep 5
-        v1=$(cpu_ns $velta); f1=$(cpu_ns $floor); k1=$(cpu_ns $keyfloor)
-        spans="$spans $((v1 - v0)) $((f1 - f0)) $((k1 - k0))"
-        v0=$v1; f0=$f1; k0=$k1
+    for order in "velta key empty" "key empty velta" "empty velta key" \
+        "velta empty key" "empty key velta" "key velta empty"; do
+        for program in $order; do
+            case $program in
+            velta) "$build/wine-run" "$build/velta.exe" >/dev/null 2>&1 & velta=$! ;;
+            key) "$build/wine-run" "$bench/bench_floor.exe" key >/dev/null 2>&1 & keyfloor=$! ;;
+            empty) "$build/wine-run" "$bench/bench_floor.exe" >/dev/null 2>&1 & floor=$! ;;
+            esac
+        done
+        sleep 3
+        "$build/wine-run" "$bench/bench_target.exe" >/dev/null 2>&1 &
+        target=$!
+        sleep 2
+        v0=$(cpu_ns $velta); f0=$(cpu_ns $floor); k0=$(cpu_ns $keyfloor)
+        for span in 1 2; do
+            sleep 5
+            v1=$(cpu_ns $velta); f1=$(cpu_ns $floor); k1=$(cpu_ns $keyfloor)
+            spans="$spans $((v1 - v0)) $((f1 - f0)) $((k1 - k0))"
+            v0=$v1; f0=$f1; k0=$k1
+        done
+        kill $target $keyfloor $floor $velta 2>/dev/null || true
+        wait $target $keyfloor $floor $velta 2>/dev/null || true
     done
-    kill $target $keyfloor $floor $velta 2>/dev/null || true
-    wait $target $keyfloor $floor $velta 2>/dev/null || true
     echo "$spans" | awk '
         function median(a, n,   i, j, t) {
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
-        function row(figure, value, floor, out,   r) {
-            r = floor > 0 ? value / floor : 0
-            printf "| %s | %.3f ms/s | %.3f ms/s | %.2f | <= 1.2 | %s |\n", figure, value, floor, r, r <= 1.2 ? "holds" : "FAILS" > out
+        function row(figure, value, floor, ratio, out) {
+            printf "| %s | %.3f ms/s | %.3f ms/s | %.2f | <= 1.2 | %s |\n", figure, value, floor, ratio, ratio <= 1.2 ? "holds" : "FAILS" > out
         }
-        { for (i = 1; i <= NF; i += 3) { v[++n] = $i / 5e6; f[n] = $(i + 1) / 5e6; k[n] = $(i + 2) / 5e6 } }
+        { for (i = 1; i <= NF; i += 3) { v[++n] = $i / 5e6; f[n] = $(i + 1) / 5e6; k[n] = $(i + 2) / 5e6
+                                          rf[n] = f[n] > 0 ? v[n] / f[n] : 0; rk[n] = k[n] > 0 ? v[n] / k[n] : 0 } }
         END {
             mv = median(v, n); mf = median(f, n); mk = median(k, n)
-            row("idle in the background (CPU time per second, 60 s) vs a window with an empty 55 ms timer", mv, mf, "/dev/stdout")
-            row("(idle vs a window whose 55 ms timer asks for the Shift key)", mv, mk, "/dev/stderr")
-        }' 2>"$build/bench-idle-key.txt"
+            row("idle in the background (CPU time per second, 60 s) vs a window whose 55 ms timer asks for the Shift key, after one silent sound", mv, mk, median(rk, n), "/dev/stdout")
+            row("(idle vs a window with an empty 55 ms timer)", mv, mf, median(rf, n), "/dev/stderr")
+        }' 2>"$build/bench-idle-empty.txt"
 }
 
 # Shift held at the X server for the soak: a key pressed only inside Wine is
@@ -103,4 +112,4 @@ echo
 echo "| comparison | Velta | floor | ratio | target | |"
 echo "|---|---|---|---|---|---|"
 sed -n '/^| capture |/,$p' "$build/bench-calls.txt" | grep '^| ' | grep -v -e '^| capture |' -e '^|---'
-cat "$build/bench-idle-key.txt"
+cat "$build/bench-idle-empty.txt"

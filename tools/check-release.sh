@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds the release of the committed HEAD twice, each in a fresh clone in a
 # differently named folder, with the README's release commands, whose packing
-# checks each package (entries, modes, dates, sha256sum -c SHA256SUMS), and
+# checks each package (entries, modes, dates, sha256sum -c SHA256SUMS, CR LF
+# in the texts, the licence the repository's), and
 # compares the two byte for byte: SHA256SUMS and every file it names (the zip
 # and each file in it). Prints "identical" and exits 0, or says what is wrong
-# and exits 1.
+# and exits 1; either way names the toolchain the two were built with.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
@@ -48,9 +49,10 @@ for file in SHA256SUMS $released; do
         status=1
     fi
 done
+toolchain=$(cat "$first/build/win32/toolchain.txt")
 if [ "$status" -eq 0 ]; then
-    echo "identical"
+    echo "identical (built with $toolchain)"
 else
-    echo "the two builds differ"
+    echo "the two builds differ (built with $toolchain)"
 fi
 exit "$status"

@@ -1,7 +1,8 @@
 // The help text as Notepad shows it: code page 932 with CR LF, the program's
-// version on its first line, lines broken only where Japanese allows, and
-// the advice a user needs when the Print trigger meets a busy clipboard or
-// Windows 11's Print Screen key.
+// version on its first line, lines no wider than the rule under it and broken
+// only where Japanese allows, the advice a user needs when the Print trigger
+// meets a busy clipboard, Windows 11's Print Screen key or a window that hides
+// Velta, and at its end the licence and how to report a problem.
 #include "shell/Version.h"
 #include "support/ExpectedTexts.h"
 
@@ -116,6 +117,17 @@ TEST(HelpTextTest, NamesTheProgramAndItsVersionFirst)
     EXPECT_EQ(lines[1].find_first_not_of('='), std::string::npos) << lines[1];
 }
 
+// In a fixed-width font each byte takes a column: a full-width character is
+// two bytes wide, a half-width one one byte.
+TEST(HelpTextTest, KeepsEveryLineWithinTheRuleUnderTheTitle)
+{
+    const std::vector<std::string> lines = Lines(HelpFile());
+    ASSERT_GE(lines.size(), 2u);
+    const std::size_t width = lines[1].size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_LE(lines[i].size(), width) << "line " << i + 1 << " is wider than the rule: " << lines[i];
+}
+
 TEST(HelpTextTest, IsCodePage932WithWholeCharactersOnEachLine)
 {
     const std::vector<std::string> lines = Lines(HelpFile());
@@ -147,10 +159,13 @@ TEST(HelpTextTest, BreaksLinesOnlyBetweenPhrases)
 
 // The clipboard error's section gives the advice for each case: Copy, and
 // the Print trigger, which only switching it off silences; the Print Screen
-// key of Windows 11 opens a capture tool unless a setting is switched off.
-TEST(HelpTextTest, NamesThePrintTriggersClipboardErrorAndWindows11sPrintScreenKey)
+// key of Windows 11 opens a capture tool unless a setting is switched off; a
+// Velta hidden by the window examined comes back from the task bar or Alt+Tab.
+TEST(HelpTextTest, GivesTheAdviceWhereAUserGetsStuck)
 {
-    const std::string off = "\x83\x49\x83\x74";  // オフ
+    const std::string off = "\x83\x49\x83\x74";                                  // オフ
+    const std::string hidden = "\x89\x42\x82\xea\x82\xe9";                       // 隠れる
+    const std::string taskBar = "\x83\x5e\x83\x58\x83\x4e\x20\x83\x6f\x81\x5b";  // タスク バー
     const struct {
         const char* topic;
         std::string key;
@@ -158,6 +173,7 @@ TEST(HelpTextTest, NamesThePrintTriggersClipboardErrorAndWindows11sPrintScreenKe
     } topics[] = {
         {"the clipboard error", ExpectedTexts::ErrorClipboardOpen, {"Copy", "[Print]", off}},
         {"Windows 11's Print Screen key", "Windows 11", {"Print Screen", "Snipping Tool", off}},
+        {"a Velta hidden by the window examined", hidden, {taskBar, "Alt+Tab"}},
     };
     const std::vector<std::string> lines = Lines(HelpFile());
     for (const auto& t : topics) {
@@ -166,6 +182,43 @@ TEST(HelpTextTest, NamesThePrintTriggersClipboardErrorAndWindows11sPrintScreenKe
         ASSERT_FALSE(section.empty()) << "no section on " << t.topic;
         for (const std::string& phrase : t.phrases)
             EXPECT_NE(section.find(phrase), std::string::npos) << "its section lacks the phrase " << phrase;
+    }
+}
+
+// The last two sections, as a help file in a zip ends: the licence, MIT, in
+// the release's licence file; how to report a problem, with Velta's version
+// from this file's first line and the Windows version, on the page of the
+// repository, and a security problem privately.
+TEST(HelpTextTest, EndsWithTheLicenceAndHowToReportAProblem)
+{
+    const std::string heading = "\x81\xa1 ";                                           // ■
+    const std::string licence = heading + "\x83\x89\x83\x43\x83\x5a\x83\x93\x83\x58";  // ライセンス
+    const std::string report = heading + "\x96\xe2\x91\xe8\x82\xcc\x95\xf1\x8d\x90";   // 問題の報告
+    const std::string firstLine = "\x31\x20\x8d\x73\x96\xda";                          // 1 行目
+    const std::string repository = "\x83\x8a\x83\x7c\x83\x57\x83\x67\x83\x8a";         // リポジトリ
+    const std::string privately = "\x94\xf1\x8c\xf6\x8a\x4a";                          // 非公開
+    const std::vector<std::string> lines = Lines(HelpFile());
+
+    std::vector<std::string> headings;
+    for (const std::string& line : lines)
+        if (line.compare(0, heading.size(), heading) == 0)
+            headings.push_back(line);
+    ASSERT_GE(headings.size(), 2u);
+    EXPECT_EQ(headings[headings.size() - 2], licence);
+    EXPECT_EQ(headings.back(), report);
+
+    const struct {
+        std::string section;
+        std::vector<std::string> phrases;
+    } sections[] = {
+        {licence, {"MIT", VELTA_RELEASE_LICENSE}},
+        {report, {firstLine, "Windows", repository, privately}},
+    };
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.section);
+        const std::string text = SectionFrom(lines, s.section);
+        for (const std::string& phrase : s.phrases)
+            EXPECT_NE(text.find(phrase), std::string::npos) << "the section lacks the phrase " << phrase;
     }
 }
 
