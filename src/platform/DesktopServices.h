@@ -26,6 +26,12 @@ public:
     virtual bool IsIconic(WindowHandle window) = 0;
     virtual void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) = 0;
 
+    // Resolution: the process declares itself DPI aware, for each monitor
+    // (version 2 of SetProcessDpiAwarenessContext) or for the whole system
+    // (SetProcessDPIAware), before it makes any window.
+    virtual OptionalCall SetProcessDpiAwarenessContext() = 0;
+    virtual OptionalCall SetProcessDPIAware() = 0;
+
     // Window actions.
     // Queues the message and returns at once, so that a window whose thread
     // does not answer never holds up this one; false when it was not queued.

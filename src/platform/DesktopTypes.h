@@ -31,6 +31,10 @@ struct Rect {
     std::int32_t bottom = 0;
 };
 
+// What became of a call that older systems lack, looked up at run time so
+// that the program still starts where it is missing.
+enum class OptionalCall { Missing, Failed, Done };
+
 namespace win {
 constexpr int KeyShift = 0x10;    // VK_SHIFT
 constexpr int KeyControl = 0x11;  // VK_CONTROL

@@ -23,6 +23,12 @@ int HandOver(DesktopServices& desktop)
 
 }  // namespace
 
+void DeclareDpiAwareness(DesktopServices& desktop)
+{
+    if (desktop.SetProcessDpiAwarenessContext() != OptionalCall::Done)
+        desktop.SetProcessDPIAware();
+}
+
 int StartVelta(DesktopServices& desktop, ApplicationRunner& application)
 {
     // Created owned; a copy that finds the mutex there never owns it and

@@ -7,6 +7,10 @@ namespace e2e {
 
 namespace {
 
+// Aware of the resolution as Velta is, before the driver makes any window:
+// it reads every rectangle in the screen's own pixels, as Velta reports them.
+const bool dpiAwareAsVelta = (DeclareDpiAware(), true);
+
 std::string RectText(int left, int top, int right, int bottom, int width, int height)
 {
     char text[1024];

@@ -214,3 +214,34 @@ TEST_F(StartUpTest, AnyErrorEscapingTheMessageLoopIsShownAndTheProgramEndsNormal
 }
 
 }  // namespace
+
+// The process declares itself DPI aware in the best way the system offers;
+// a declaration that fails leaves the older way to try.
+struct AwarenessCase {
+    const char* what;
+    std::set<Call> missing;
+    std::set<Call> failing;
+    DpiAwareness expected;
+    std::vector<Call> expectedCalls;
+};
+
+TEST(DpiAwarenessTest, TheProcessDeclaresTheBestAwarenessTheSystemOffers)
+{
+    const Call perMonitor = Call::SetProcessDpiAwarenessContext, system = Call::SetProcessDPIAware;
+    const AwarenessCase cases[] = {
+        {"both offered", {}, {}, DpiAwareness::PerMonitorV2, {perMonitor}},
+        {"only the older one", {perMonitor}, {}, DpiAwareness::System, {system}},
+        {"neither", {perMonitor, system}, {}, DpiAwareness::Unaware, {}},
+        {"per monitor refused", {}, {perMonitor}, DpiAwareness::System, {perMonitor, system}},
+        {"both refused", {}, {perMonitor, system}, DpiAwareness::Unaware, {perMonitor, system}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDesktop desktop;
+        desktop.missing = c.missing;
+        desktop.failing = c.failing;
+        DeclareDpiAwareness(desktop);
+        EXPECT_EQ(desktop.awareness, c.expected);
+        EXPECT_EQ(desktop.calls, c.expectedCalls);
+    }
+}

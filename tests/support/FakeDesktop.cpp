@@ -119,6 +119,27 @@ void FakeDesktop::EnumWindows(WindowVisitor visitor, std::intptr_t parameter)
             return;
 }
 
+// A lacking call is not made, so it is not recorded either.
+OptionalCall FakeDesktop::DeclareAwareness(Call call, DpiAwareness declared)
+{
+    if (missing.count(call))
+        return OptionalCall::Missing;
+    if (!Enter(call))
+        return OptionalCall::Failed;
+    awareness = declared;
+    return OptionalCall::Done;
+}
+
+OptionalCall FakeDesktop::SetProcessDpiAwarenessContext()
+{
+    return DeclareAwareness(Call::SetProcessDpiAwarenessContext, DpiAwareness::PerMonitorV2);
+}
+
+OptionalCall FakeDesktop::SetProcessDPIAware()
+{
+    return DeclareAwareness(Call::SetProcessDPIAware, DpiAwareness::System);
+}
+
 bool FakeDesktop::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     FakeWindow* w = Enter(Call::PostMessageA) ? Find(window) : nullptr;

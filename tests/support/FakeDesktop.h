@@ -21,6 +21,8 @@ enum class Call {
     GetWindow,
     IsIconic,
     EnumWindows,
+    SetProcessDpiAwarenessContext,
+    SetProcessDPIAware,
     PostMessageA,
     SetForegroundWindow,
     GetAsyncKeyState,
@@ -44,6 +46,8 @@ enum class Call {
     GetSystemDirectoryA,
     StartProgram,
 };
+
+enum class DpiAwareness { Unaware, System, PerMonitorV2 };
 
 struct FakeWindow {
     std::string title;
@@ -88,8 +92,12 @@ public:
     // The clock; only Pause moves it on.
     std::uint32_t tickCount = 1000;
 
-    // Calls that fail (each as the system reports a failure) while listed.
+    DpiAwareness awareness = DpiAwareness::Unaware;
+
+    // Calls that fail (each as the system reports a failure) while listed,
+    // and calls that this system lacks (only those that may be missing).
     std::set<Call> failing;
+    std::set<Call> missing;
     // Runs before every call, so a test can change the desktop between two reads.
     std::function<void(Call)> beforeCall;
 
@@ -114,6 +122,8 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
+    OptionalCall SetProcessDpiAwarenessContext() override;
+    OptionalCall SetProcessDPIAware() override;
     bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;
@@ -139,6 +149,7 @@ public:
 
 private:
     bool Enter(Call call);  // records the call; false when it is to fail
+    OptionalCall DeclareAwareness(Call call, DpiAwareness declared);
     FakeWindow* Find(WindowHandle handle);
     int CopyText(const std::string& text, char* buffer, int size);
     std::vector<std::string> mutexHandles_;

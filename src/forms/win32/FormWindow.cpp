@@ -361,6 +361,25 @@ LRESULT FormWindow::OnControlColor(HDC dc, HWND control)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
 }
 
+// Moved to a monitor of another resolution, the form keeps its layout in
+// pixels, as built at the system's resolution: every control stays whole
+// and sharp, only smaller or larger to the eye. It takes the place the
+// system suggests, and its frame, which the system draws at the new
+// resolution, is sized around the kept client area.
+void FormWindow::OnDpiChanged(const RECT& suggested)
+{
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    RECT frame{}, framedClient{};
+    GetWindowRect(Handle(), &frame);
+    GetClientRect(Handle(), &framedClient);
+    const int width = frame.right - frame.left + client.right - framedClient.right;
+    const int height = frame.bottom - frame.top + client.bottom - framedClient.bottom;
+    SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -375,6 +394,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         return OnControlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DPICHANGED:
+        OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
         // The form, not the system, keeps the focus inside it across activation.
         if (LOWORD(wParam) == WA_INACTIVE)

@@ -60,6 +60,7 @@ private:
     void RememberFocus();
     void RestoreFocus();
     LRESULT OnControlColor(HDC dc, HWND control);
+    void OnDpiChanged(const RECT& suggested);
 
     FormOwner& owner_;
     OwnedFont font_;

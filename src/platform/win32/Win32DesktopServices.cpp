@@ -44,6 +44,17 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM enumeration)
     return e->visitor(ToHandle(window), e->parameter) ? TRUE : FALSE;
 }
 
+// Calls that older systems lack are looked up in USER32 when they are made:
+// imported, they would keep the program from starting there.
+template <class Function>
+Function User32Function(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), name)));
+}
+
+OptionalCall Outcome(BOOL result) { return result ? OptionalCall::Done : OptionalCall::Failed; }
+
 constexpr DWORD ProgramReadyWaitMs = 5000;
 constexpr DWORD ProgramReadyPollMs = 15;
 
@@ -118,6 +129,25 @@ void Win32DesktopServices::EnumWindows(WindowVisitor visitor, std::intptr_t para
 {
     Enumeration enumeration{visitor, parameter};
     ::EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&enumeration));
+}
+
+// Windows 10 from version 1607; version 2 of per-monitor awareness, which
+// also scales the frame, from version 1703 (before, the call fails).
+OptionalCall Win32DesktopServices::SetProcessDpiAwarenessContext()
+{
+    const auto declare = User32Function<BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT)>("SetProcessDpiAwarenessContext");
+    if (!declare)
+        return OptionalCall::Missing;
+    return Outcome(declare(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+}
+
+// Windows Vista and later.
+OptionalCall Win32DesktopServices::SetProcessDPIAware()
+{
+    const auto declare = User32Function<BOOL(WINAPI*)()>("SetProcessDPIAware");
+    if (!declare)
+        return OptionalCall::Missing;
+    return Outcome(declare());
 }
 
 bool Win32DesktopServices::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,

@@ -2,8 +2,9 @@
 // DesktopServices on the real Win32 desktop: each call is the system call of
 // its name, or the few that DesktopServices describes for it, with nothing
 // added, except PlaySoundA, which plays through the winmm loaded from the
-// system folder only (silent without one), and Pause, which answers the
-// messages sent to this thread while it waits.
+// system folder only (silent without one), Pause, which answers the
+// messages sent to this thread while it waits, and the two declarations of
+// DPI awareness, looked up in USER32 as they are made.
 
 #include "platform/DesktopServices.h"
 
@@ -18,6 +19,8 @@ public:
     WindowHandle GetWindow(WindowHandle window, unsigned relation) override;
     bool IsIconic(WindowHandle window) override;
     void EnumWindows(WindowVisitor visitor, std::intptr_t parameter) override;
+    OptionalCall SetProcessDpiAwarenessContext() override;
+    OptionalCall SetProcessDPIAware() override;
     bool PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     bool SetForegroundWindow(WindowHandle window) override;
     short GetAsyncKeyState(int key) override;

@@ -26,6 +26,7 @@ int RunVelta(HINSTANCE instance)
 {
     LoadDllsFromTheSystemFolderOnly();
     Win32DesktopServices desktop;
+    DeclareDpiAwareness(desktop);
     try {
         ApplicationWindow application(instance, desktop);
         return StartVelta(desktop, application);

@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-// Restricts every later DLL load by name to the system folder, builds the
-// application object and runs the program (one copy at a time, the main
-// form, the message loop). Every error on the way is shown, also one before
-// the application object existed. Returns the exit code.
+// Restricts every later DLL load by name to the system folder, declares the
+// process DPI aware, builds the application object and runs the program
+// (one copy at a time, the main form, the message loop). Every error on the
+// way is shown, also one before the application object existed. Returns the
+// exit code.
 int RunVelta(HINSTANCE instance);

@@ -4,6 +4,8 @@
 // colours and the form's end.
 #include "ProbeForm.h"
 #include "forms/win32/GdiObjects.h"
+#include "platform/win32/Win32DesktopServices.h"
+#include "shell/StartUp.h"
 #include "support/ExpectedTexts.h"
 #include "support/win32/ImportHook.h"
 #include "support/win32/Keys.h"
@@ -25,6 +27,15 @@
 namespace {
 
 using FormWindowTest = ProbeFormTest;
+
+// Aware of the resolution as Velta is, before any window exists: told the
+// system's resolution, the form scales by its own rule, not by the system's
+// stretching.
+const bool declaredAsVelta = [] {
+    Win32DesktopServices desktop;
+    DeclareDpiAwareness(desktop);
+    return true;
+}();
 
 // The figures of the form at 96 dpi; at another resolution they grow by the
 // text height of the scaled font over 11.
@@ -152,6 +163,47 @@ TEST_F(FormWindowTest, MainFormHasTheResourcesLayoutAtTheSystemResolution)
         ReleaseDC(Control(name), dc);
     }
 
+    FormVELTA = nullptr;
+}
+
+// The form's client area and each control's place in it, in pixels.
+std::vector<std::string> LayoutInPixels(HWND form, const std::function<HWND(const char*)>& control)
+{
+    const auto text = [](const RECT& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
+    RECT client{};
+    GetClientRect(form, &client);
+    std::vector<std::string> layout{"client " + text(client)};
+    for (const auto& l : controlLayouts) {
+        RECT place{};
+        GetWindowRect(control(l.name), &place);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        layout.push_back(std::string(l.name) + " " + text(place));
+    }
+    return layout;
+}
+
+// Moved to a monitor of half as many dpi again, the system sends the new
+// resolution and a suggested rectangle grown by it: the form takes the
+// place and keeps its layout in pixels, frame sized around it.
+TEST_F(FormWindowTest, MovedToAnotherResolutionTheFormKeepsItsLayoutInPixels)
+{
+    application.CreateForm(FormVELTA);
+    const HWND form = Form();
+    const auto control = [this](const char* name) { return Control(name); };
+    const std::vector<std::string> before = LayoutInPixels(form, control);
+    RECT window{};
+    GetWindowRect(form, &window);
+    const int dpi = SystemDpi() * 3 / 2;
+    RECT suggested{40, 60, 40 + (window.right - window.left) * 3 / 2, 60 + (window.bottom - window.top) * 3 / 2};
+    SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+
+    GetWindowRect(form, &window);
+    EXPECT_EQ(window.left, 40);
+    EXPECT_EQ(window.top, 60);
+    EXPECT_EQ(LayoutInPixels(form, control), before);
     FormVELTA = nullptr;
 }
 

@@ -1,7 +1,24 @@
 #include "support/win32/Resolution.h"
 
 namespace {
+
 const char DesktopKey[] = "Control Panel\\Desktop";
+
+template <class Function>
+Function User32Function(const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+}  // namespace
+
+void DeclareDpiAware()
+{
+    const auto perMonitor = User32Function<BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT)>("SetProcessDpiAwarenessContext");
+    if (perMonitor && perMonitor(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+        return;
+    if (const auto system = User32Function<BOOL(WINAPI*)()>("SetProcessDPIAware"))
+        system();
 }
 
 LogPixels::LogPixels(DWORD dpi)

@@ -16,3 +16,8 @@ private:
     bool hadValue_ = false;
     DWORD previous_ = 0;
 };
+
+// Declares this program DPI aware as Velta declares itself: per monitor
+// (version 2) where the system offers that, else for the whole system. It
+// then reads every window's rectangles in the screen's own pixels.
+void DeclareDpiAware();
