@@ -5,6 +5,8 @@
 // titled with the awareness, at the bounds in its own coordinates, and
 // answers until the window is closed (at most 60 s). Asked with WM_APP, the
 // window gives the resolution that the program is told.
+#include "support/win32/StandInLoop.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -68,15 +70,5 @@ int main(int argc, char** argv)
                          std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), nullptr, nullptr,
                          windowClass.hInstance, nullptr))
         return 2;
-    const DWORD end = GetTickCount() + 60000;
-    MSG msg;
-    while (static_cast<LONG>(end - GetTickCount()) > 0) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
-                return 0;
-            DispatchMessageA(&msg);
-        }
-    }
-    return 3;
+    return AnswerMessagesFor(60000);
 }

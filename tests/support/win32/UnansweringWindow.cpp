@@ -6,6 +6,8 @@
 // Once its windows exist it signals the event READY, sleeps MS milliseconds
 // without taking a message, and then answers until its window is closed
 // (at most 20 s).
+#include "support/win32/StandInLoop.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -62,15 +64,5 @@ int main(int argc, char** argv)
         return 2;
     SetEvent(ready);
     Sleep(static_cast<DWORD>(std::atoi(argv[3])));
-    const DWORD end = GetTickCount() + 20000;
-    MSG msg;
-    while (static_cast<LONG>(end - GetTickCount()) > 0) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
-                return 0;
-            DispatchMessageA(&msg);
-        }
-    }
-    return 3;
+    return AnswerMessagesFor(20000);
 }
