@@ -6,7 +6,8 @@
 # tree's sound devices;
 # ctest's resource file offers every desktop; a test given a desktop runs on
 # it (tools/wine-env.sh); everything is gone afterwards, the screenshots
-# gathered into the tree.
+# gathered into the tree. A prepared prefix that cannot be copied stops the
+# desktops in one line, before the command runs.
 # Usage: desktops-test.sh SOURCE_DIR WORK_DIR
 set -eu
 unset VELTA_STEP_TIMES  # the test command's own summary
@@ -72,4 +73,13 @@ desktops=$(cat "$work/found")
 [ ! -e "$desktops" ] || fail "the desktops are removed afterwards"
 [ "$(cat "$build/e2e-screenshots/shot.png")" = picture ] || fail "the desktops' screenshots are gathered into the tree"
 pgrep -f "Xvfb.*$desktops" >/dev/null && fail "no display is left running"
+
+# A prepared prefix that cannot be copied, as on a disk that fills while the
+# desktops are made, stops them in one line, before the command runs.
+rm -rf "$build/wine10/prefix64"
+! "$tools/with-desktops.sh" "$build" 2 touch "$work/ran" 2>"$work/said" || fail "desktops whose copies were cut short are used"
+[ ! -e "$work/ran" ] || fail "the command ran on desktops whose copies were cut short"
+sed -n 2p "$work/said" | grep -qx "velta: the test desktops' copies of the Wine prefixes could not be made ([0-9.]*[KMGT]* free): cp: cannot stat '$build/wine10/prefix64': No such file or directory" &&
+    [ "$(wc -l <"$work/said")" -eq 2 ] || fail "a copy cut short is said in one line: $(cat "$work/said")"
+! ls -d "$work/build/desktops."* 2>/dev/null || fail "the desktops of a copy cut short are removed"
 echo "desktops: OK"
