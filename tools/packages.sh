@@ -5,7 +5,8 @@
 # What the Wine tests run under Wine and call from it: Wine itself (32-bit
 # and 64-bit prefixes), the keys, the clipboard, screenshots, the fonts, the
 # locale sources for the prefixes' code page 932, and what the kit's test
-# does around the kit (unzips it, locks a folder).
+# calls beside its run: unzip, and chattr (e2fsprogs, which a minimal Debian
+# 13 lacks) to lock a folder against root.
 wine_test_packages() {
     printf '%s\n' wine wine32:i386 wine64 xdotool xclip x11-apps imagemagick \
         fonts-ipafont-gothic fonts-wine locales unzip e2fsprogs

@@ -83,15 +83,27 @@ desktops_said=$(counted "$count" "test desktop")
 say "making $desktops_said (a display and copies of the Wine prefixes each)"
 began=$(date +%s)
 id=0
+copies=""
 while [ "$id" -lt "$count" ]; do
     mkdir "$desktops/$id"
     wine_prefixes | while read -r wine prepared place; do
         mkdir -p "$desktops/$id/$place"
         cp -a "$prepared/prefix" "$prepared/prefix64" "$desktops/$id/$place/"
-    done &
+    done 2>"$desktops/copy-$id.log" &
+    copies="$copies $!"
     id=$((id + 1))
 done
-wait
+# A copy cut short (a disk that fills meanwhile) is said in one line: the
+# tests would fail on its prefixes with errors of their own.
+copied=yes
+for copy in $copies; do
+    wait "$copy" || copied=no
+done
+if [ "$copied" = no ]; then
+    say "the test desktops' copies of the Wine prefixes could not be made ($(df -Ph "$desktops" |
+        awk 'NR == 2 { print $4 }') free): $(cat "$desktops"/copy-*.log | head -n 1)"
+    exit 1
+fi
 slots=""
 id=0
 while [ "$id" -lt "$count" ]; do

@@ -7,6 +7,8 @@
 # ctest's resource file offers every desktop; a test given a desktop runs on
 # it (tools/wine-env.sh); everything is gone afterwards, the screenshots
 # gathered into the tree; displays numbered from VELTA_FIRST_DISPLAY when set.
+# A prepared prefix that cannot be copied stops the desktops in one line,
+# before the command runs.
 # Usage: desktops-test.sh SOURCE_DIR WORK_DIR
 set -eu
 unset VELTA_STEP_TIMES  # the test command's own summary
@@ -80,4 +82,13 @@ VELTA_FIRST_DISPLAY=$first "$tools/with-desktops.sh" "$build" 2 \
     sh -c 'cat "$VELTA_DESKTOPS/0/display" "$VELTA_DESKTOPS/1/display"' >"$work/numbered"
 [ "$(cat "$work/numbered")" = ":$first
 :$((first + 1))" ] || fail "the displays from VELTA_FIRST_DISPLAY=$first: $(cat "$work/numbered")"
+
+# A prepared prefix that cannot be copied, as on a disk that fills while the
+# desktops are made, stops them in one line, before the command runs.
+rm -rf "$build/wine10/prefix64"
+! "$tools/with-desktops.sh" "$build" 2 touch "$work/ran" 2>"$work/said" || fail "desktops whose copies were cut short are used"
+[ ! -e "$work/ran" ] || fail "the command ran on desktops whose copies were cut short"
+sed -n 2p "$work/said" | grep -qx "velta: the test desktops' copies of the Wine prefixes could not be made ([0-9.]*[KMGT]* free): cp: cannot stat '$build/wine10/prefix64': No such file or directory" &&
+    [ "$(wc -l <"$work/said")" -eq 2 ] || fail "a copy cut short is said in one line: $(cat "$work/said")"
+! ls -d "$work/build/desktops."* 2>/dev/null || fail "the desktops of a copy cut short are removed"
 echo "desktops: OK"
