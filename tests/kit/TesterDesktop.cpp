@@ -8,7 +8,8 @@
 //   tester_desktop notepad-text PID      prints the text of that Notepad, with "modified" or "saved"
 //   tester_desktop notepad-file FILE     opens a Notepad showing FILE (once its title names it)
 //   tester_desktop chat SECONDS KEYS     a chat window that takes the front every SECONDS for one
-//                                        second; it appends each key it receives to the file KEYS
+//                                        second; it appends each key it receives, down or up, to the
+//                                        file KEYS
 //   tester_desktop stop-run              stops a kit run as Ctrl+C does, answered with Y
 //   tester_desktop processes             prints each process of this Wine prefix: "PID NAME"
 #include <windows.h>
@@ -162,7 +163,8 @@ const char* keysFile = nullptr;
 
 LRESULT CALLBACK ChatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR) {
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_KEYUP || message == WM_SYSKEYUP ||
+        message == WM_CHAR) {
         if (FILE* keys = std::fopen(keysFile, "a")) {
             std::fprintf(keys, "message %u key %u\n", message, static_cast<unsigned>(wParam));
             std::fclose(keys);
