@@ -1,8 +1,8 @@
 // The keeper of a kit run on the tester's desktop. run-tests.cmd starts it
 // before anything else; it refuses to start a second run beside a first,
 // one beside a Velta of the tester's own or a Notepad showing velta.txt, one
-// in a folder too deep for the run's paths and one in a folder it cannot
-// write; then it keeps what the tester had on the clipboard (within
+// in a folder too deep for the run's paths, one whose name the code page for
+// non-Unicode programs cannot write and one in a folder it cannot write; then it keeps what the tester had on the clipboard (within
 // SavedClipboard::SaveTime, saying so first), runs the suites
 // (run-tests.cmd --suites, in this console) and puts the clipboard back when
 // they end, however they end: finished, stopped with Ctrl+C, or the console
@@ -27,6 +27,7 @@
 namespace {
 
 // Exit codes of a run that did not start, each said in one line.
+constexpr int FolderOutsideTheCodePage = 254;
 constexpr int AnotherRunGoing = 253;
 constexpr int VeltaOpen = 252;
 constexpr int FolderNotWritable = 251;
@@ -88,6 +89,16 @@ bool VeltaRunning()
     if (mutex)
         CloseHandle(mutex);
     return mutex || FindWindowW(L"TFormVELTA", nullptr);
+}
+
+// Whether the kit's folder survives the trip through the code page for
+// non-Unicode programs unchanged: every test program names its paths in it.
+bool FitsTheCodePage(const std::wstring& folder)
+{
+    BOOL lossy = FALSE;
+    const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, folder.c_str(), static_cast<int>(folder.size()),
+                                          nullptr, 0, nullptr, &lossy);
+    return bytes > 0 && !lossy;
 }
 
 bool CanWrite(const std::wstring& folder)
@@ -194,6 +205,13 @@ int Run()
             "run-tests: this folder's path is too long for the tests: unzip the kit into a folder such as "
             "C:\\velta-tests and run it there. Nothing was run or changed.\n");
         return FolderTooDeep;
+    }
+    if (!FitsTheCodePage(folder)) {
+        std::printf(
+            "run-tests: the tests cannot work here, as this folder's name has characters that Windows' code page "
+            "for non-Unicode programs cannot write: unzip the kit into a folder such as C:\\velta-tests and run it "
+            "there.\n");
+        return FolderOutsideTheCodePage;
     }
     if (!CanWrite(folder)) {
         std::printf(
