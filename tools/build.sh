@@ -13,6 +13,9 @@ configure() {
     step "configuring build/$tree" cmake -S "$root" -B "$root/build/$tree" "$@"
 }
 
+# The Win32 tree's tests are made for the Wines it names (tools/wines.sh);
+# the host's alone unless the test command chose more.
+[ -f "$root/build/win32/wines.txt" ] || "$root/tools/wines.sh" "$root/build/win32" host
 configure win32 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
 if [ $# -gt 0 ]; then
     build_step "building $1 in build/win32" "$root/build/win32" "$1"

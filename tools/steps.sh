@@ -72,15 +72,39 @@ print_times() {
          END { printf "velta: %6d s in all\n", total }' "$VELTA_STEP_TIMES" >&2
 }
 
-# desktop_count CPUS: how many test desktops the Wine tests spread over. A
-# Wine test keeps about two CPUs busy (the test, Velta or Notepad, the Wine
-# server, the X server), so one desktop per two CPUs, at least one; and no
-# more than the memory holds at about 1 GiB a desktop.
+# wine_summary WINES JUNIT: for each Wine of WINES (tools/wines.sh), how many
+# of its tests in ctest's JUnit file JUNIT passed, a line each.
+wine_summary() {
+    [ -f "$2" ] || return 0
+    while read -r wine version root <&3; do
+        grep -o '<testcase name="[^"]*\.'"$wine"'" [^>]*status="[^"]*"' "$2" |
+            awk -v version="$version" '{ tests++ } /status="run"/ { passed++ }
+                END { printf "velta: on %s, %d of %d Wine tests passed\n", version, passed, tests }' >&2
+    done 3<"$1"
+}
+
+# desktop_count CPUS MEMORY_KIB FREE_KIB DESKTOP_KIB: how many test desktops
+# the Wine tests spread over. A Wine test keeps about two CPUs busy (the
+# test, Velta or Notepad, the Wine server, the X server), so one desktop per
+# two CPUs, at least one; no more than the memory holds at about 1 GiB a
+# desktop, and no more than the free disk holds, at DESKTOP_KIB a desktop
+# (its copies of the prefixes) with 2 GiB left over for the rest.
 desktop_count() {
-    by_cpus=$(($1 / 2))
-    by_memory=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
-    count=$by_cpus
+    count=$(($1 / 2))
+    by_memory=$(($2 / 1048576))
+    by_disk=$((($3 - 2097152) / $4))
     [ "$by_memory" -ge "$count" ] || count=$by_memory
+    [ "$by_disk" -ge "$count" ] || count=$by_disk
     [ "$count" -ge 1 ] || count=1
     echo "$count"
+}
+
+# desktops_here CPUS BUILD_DIR: desktop_count for this machine and the Win32
+# tree's prepared prefixes of every Wine.
+desktops_here() {
+    memory=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
+    free=$(df -Pk "$2" | awk 'NR == 2 { print $4 }')
+    size=$(du -sk "$2"/wine/prefix "$2"/wine/prefix64 $(awk '$3 != "-" { print d "/" $1 "/prefix " d "/" $1 "/prefix64" }' \
+        d="$2" "$2/wines.txt") 2>/dev/null | awk '{ total += $1 } END { print total + 1 }')
+    desktop_count "$1" "$memory" "$free" "$size"
 }

@@ -41,7 +41,7 @@ build="$root/build/win32"
 logs="$root/build/stress/$(date +%Y%m%d-%H%M%S)-$$"
 mkdir -p "$logs"
 jobs=$($pin nproc)
-desktops=$(desktop_count "$jobs")
+desktops=$(desktops_here "$jobs" "$build")
 
 busy=""
 stop() {

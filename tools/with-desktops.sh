@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a command beside COUNT test desktops of its own, removed afterwards.
 # Each desktop is a headless X server, fresh copies of the Win32 build
-# tree's prepared Wine prefixes and a folder for everything else that a
+# tree's prepared Wine prefixes (of each of its Wines: the host's in the
+# desktop's folder, another's in a folder of its name there) and a folder for everything else that a
 # desktop keeps to itself (the tests' scratch, the sound devices' files),
 # so that the Wine tests run on all of them at once without meeting. The
 # command finds them through VELTA_DESKTOPS: a CTest resource file
@@ -22,11 +23,21 @@ here=$(cd "$(dirname "$0")" && pwd)
 desktops=$(mktemp -d "$(dirname "$build")/desktops.XXXXXX")
 servers=""
 
+# wine_prefixes: a line "NAME PREPARED PLACE" for each Wine of the tree:
+# the folder of its prepared prefixes, and the folder of a desktop's copies
+# of them, relative to the desktop's (as tools/wine-env.sh finds them).
+wine_prefixes() {
+    awk -v build="$build" '{ if ($3 == "-") print $1, build "/wine", "."; else print $1, build "/" $1, $1 }' \
+        "$build/wines.txt"
+}
+
 # Ends a desktop's Wine servers and whatever its tests left running there.
 end_wine() {
-    for arch in win32 win64; do
-        VELTA_WINE_ARCH=$arch VELTA_WINE_PREFIXES="$1" "$here/wine-env.sh" "$build" wineserver -k \
-            >/dev/null 2>&1 || true
+    wine_prefixes | while read -r wine prepared place; do
+        for arch in win32 win64; do
+            VELTA_WINE=$wine VELTA_WINE_ARCH=$arch VELTA_WINE_PREFIXES="$1/$place" "$here/wine-env.sh" "$build" \
+                wineserver -k </dev/null >/dev/null 2>&1 || true
+        done
     done
 }
 
@@ -66,7 +77,10 @@ began=$(date +%s)
 id=0
 while [ "$id" -lt "$count" ]; do
     mkdir "$desktops/$id"
-    cp -a "$build/wine/prefix" "$build/wine/prefix64" "$desktops/$id/" &
+    wine_prefixes | while read -r wine prepared place; do
+        mkdir -p "$desktops/$id/$place"
+        cp -a "$prepared/prefix" "$prepared/prefix64" "$desktops/$id/$place/"
+    done &
     id=$((id + 1))
 done
 wait
