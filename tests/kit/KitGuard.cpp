@@ -2,7 +2,8 @@
 // before anything else; it refuses to start a second run beside a first,
 // one beside a Velta of the tester's own or a Notepad showing velta.txt, one
 // in a folder too deep for the run's paths, one whose name the code page for
-// non-Unicode programs cannot write and one in a folder it cannot write; then it keeps what the tester had on the clipboard (within
+// non-Unicode programs cannot write, one in a folder it cannot write and one
+// on a disk without room for what a run writes; then it keeps what the tester had on the clipboard (within
 // SavedClipboard::SaveTime, saying so first), runs the suites
 // (run-tests.cmd --suites, in this console) and puts the clipboard back when
 // they end, however they end: finished, stopped with Ctrl+C, or the console
@@ -10,6 +11,9 @@
 //   kit_guard          runs the kit as above; exits with the suites' code or
 //                      one of its own (below), each after one line saying why
 //   kit_guard --took   prints when the run started and how long it took so far
+//   kit_guard --room   exits with 1 when the kit's disk has less room than a
+//                      run needs (output lost to a full disk looks like a
+//                      suite that counted nothing), with 0 otherwise
 //   kit_guard --clipboard-format ID
 //                      answers one request of the clipboard's save (SavedClipboard.h)
 #include "ClipboardKeeper.h"
@@ -34,10 +38,21 @@ constexpr int FolderNotWritable = 251;
 constexpr int FolderTooDeep = 250;
 constexpr int SuitesNotStarted = 249;
 constexpr int StoppedBeforeTheSuites = 248;
+constexpr int DiskFull = 247;
 
 // The longest folder whose run stays within the system's limit on a path
 // (set by the build from the deepest path a run writes below it).
 constexpr std::size_t LongestFolder = KIT_LONGEST_FOLDER;
+
+// The free room on the kit's disk that a run needs (set by the build from
+// what a run writes there). VELTA_KIT_ROOM_MB asks for more, as a full disk
+// would, in the kit's own test.
+unsigned long RoomNeededMB()
+{
+    char asked[16] = "";
+    const DWORD length = GetEnvironmentVariableA("VELTA_KIT_ROOM_MB", asked, sizeof asked);
+    return length > 0 && length < sizeof asked ? std::strtoul(asked, nullptr, 10) : KIT_ROOM_MB;
+}
 
 // The run's start, handed to the suites' cmd as a FILETIME in decimal.
 constexpr wchar_t StartedVariable[] = L"VELTA_KIT_STARTED";
@@ -110,6 +125,18 @@ bool CanWrite(const std::wstring& folder)
         return false;
     CloseHandle(file);
     return true;
+}
+
+// The room left to this user on the disk of FOLDER, in MB; none known, and
+// so no stop, where the system cannot tell.
+bool HasRoom(const std::wstring& folder, unsigned long& freeMB)
+{
+    ULARGE_INTEGER available = {};
+    if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr))
+        return true;
+    const ULONGLONG mb = available.QuadPart / (1024 * 1024);
+    freeMB = static_cast<unsigned long>(mb);
+    return mb >= RoomNeededMB();
 }
 
 ULONGLONG Now()
@@ -219,6 +246,14 @@ int Run()
             "such as C:\\velta-tests, and run it there.\n");
         return FolderNotWritable;
     }
+    unsigned long freeMB = 0;
+    if (!HasRoom(folder, freeMB)) {
+        std::printf(
+            "run-tests: the disk of this folder has %lu MB free, and the tests need %lu MB: make room on it, or "
+            "unzip the kit onto another disk, then start it again. Nothing was run or changed.\n",
+            freeMB, RoomNeededMB());
+        return DiskFull;
+    }
     SayTheSave();
     SayWhatTheClipboardLoses(saved.Save());
     std::fflush(stdout);
@@ -256,6 +291,10 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--took") == 0)
         return Took();
+    if (argc == 2 && std::strcmp(argv[1], "--room") == 0) {
+        unsigned long freeMB = 0;
+        return HasRoom(KitFolder(), freeMB) ? 0 : 1;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--clipboard-format") == 0)
         return AnswerClipboardRequest(static_cast<UINT>(std::strtoul(argv[2], nullptr, 10)));
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);

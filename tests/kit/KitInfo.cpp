@@ -1,7 +1,8 @@
 // The kit's first step: says what a report from this system needs (the
 // Windows version and build as the system reports them, 32- or 64-bit, the
 // code pages for non-Unicode programs, the dpi and the screen size).
-//   kit_info   prints those lines; exits with 0
+//   kit_info   prints those lines; exits with 0, or with 1 where they could
+//              not all be written (a full disk)
 #include <windows.h>
 
 #include <cstdio>
@@ -69,5 +70,5 @@ int main()
                 CurrentVersionValue("DisplayVersion").c_str(), CurrentVersionValue("UBR").c_str());
     std::printf("Code pages for non-Unicode programs: ANSI %u, OEM %u\n", GetACP(), GetOEMCP());
     std::printf("Display: %d dpi, screen %dx%d\n", dpi, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    return 0;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -272,9 +272,11 @@ fi
 [ "$part" = stops ] || exit 0
 
 # The kit's verdicts on suites that must fail, a program that runs no test
-# (its filter matches none) and a program that is not there, and on one whose
-# every test is skipped (a check of the sound played, left out on Windows). The same
-# kit with these three suites in place of its own.
+# (its filter matches none), a program that is not there and one whose output
+# is lost as the disk fills up during the run (the room it needs raised past
+# the disk's), and on one whose every test is skipped (a check of the sound
+# played, left out on Windows). The same kit with these suites in place of
+# its own.
 verdicts="$scratch/verdicts"
 mkdir "$verdicts"
 cp -a "$kit/." "$verdicts/"
@@ -284,6 +286,9 @@ awk -v program="$program" '
         if (!done) {
             printf "call :suite none %s \"--gtest_filter=NoSuchTest.*\"\r\n", program
             printf "call :suite missing tests\\no_such_tests.exe\r\n"
+            printf "set \"VELTA_KIT_ROOM_MB=4000000000\"\r\n"
+            printf "call :suite full kit_info.exe\r\n"
+            printf "set \"VELTA_KIT_ROOM_MB=\"\r\n"
             printf "call :suite skipping tests\\shell\\win32_sound_tests.exe \"--gtest_filter=*PlayingAWaveByName*\"\r\n"
         }
         done = 1
@@ -295,16 +300,17 @@ VELTA_TEST_AS_WINDOWS=1 run_kit "$verdicts" --no-pause || status=$?
 summary=$(sed 's/\r$//' "$verdicts/results/summary.txt"; tail -n 1 "$verdicts/results.txt" | tr -d '\r')
 expected="FAILED   none: it ran no test
 FAILED   missing: its program tests\\no_such_tests.exe is not in the kit
+FAILED   full: its output could not be written: the disk of the kit's folder is full
 skipped  skipping: every test skipped (1)
-Suites: 0 passed, 2 failed, 1 with every test skipped"
-if [ "$summary" != "$expected" ] || [ "$status" -ne 2 ]; then
-    echo "the kit's verdicts on a suite that ran no test and on a missing program, ending with $status:"
+Suites: 0 passed, 3 failed, 1 with every test skipped"
+if [ "$summary" != "$expected" ] || [ "$status" -ne 3 ]; then
+    echo "the kit's verdicts on a suite that ran no test, a missing program and output lost to a full disk, ending with $status:"
     echo "$summary"
-    echo "expected, ending with 2:"
+    echo "expected, ending with 3:"
     echo "$expected"
     exit 1
 fi
-echo "the kit failed a suite that ran no test and a missing program, each with its reason, and told a suite that skipped every test"
+echo "the kit failed a suite that ran no test, a missing program and output lost to a full disk, each with its reason, and told a suite that skipped every test"
 
 # The clipboard's contents a tester may have, each under a kit of one suite
 # that uses the clipboard: the guard says first that it keeps it, keeps it
@@ -381,6 +387,10 @@ chmod a-w "$locked"
 # Root writes in any folder but an immutable one.
 [ "$(id -u)" -ne 0 ] || chattr +i "$locked"
 say_one_line "$locked" 251 "in a folder it cannot write"
+# A disk with less room than a run needs: the room needed raised past the disk's.
+export VELTA_KIT_ROOM_MB=4000000000
+say_one_line "$kit" 247 "on a disk without room for a run"
+unset VELTA_KIT_ROOM_MB
 # The kit's folder 250 characters long as Windows names it (Z: and the Unix path).
 kit_name=$(basename "$kit")
 padding=$((250 - 2 - ${#scratch} - 2 - ${#kit_name}))
