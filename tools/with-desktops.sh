@@ -75,15 +75,23 @@ start_display() {
 say "making $count test desktops (a display and copies of the Wine prefixes each)"
 began=$(date +%s)
 id=0
+copies=""
 while [ "$id" -lt "$count" ]; do
     mkdir "$desktops/$id"
     wine_prefixes | while read -r wine prepared place; do
         mkdir -p "$desktops/$id/$place"
         cp -a "$prepared/prefix" "$prepared/prefix64" "$desktops/$id/$place/"
     done &
+    copies="$copies $!"
     id=$((id + 1))
 done
-wait
+# A copy cut short (a full disk) would fail its tests for reasons of its own.
+for copy in $copies; do
+    wait "$copy" || {
+        say "the copies of the Wine prefixes for the test desktops could not be made (above); free on the disk: $(df -Ph "$desktops" | awk 'NR == 2 { print $4 }')"
+        exit 1
+    }
+done
 slots=""
 id=0
 while [ "$id" -lt "$count" ]; do
