@@ -342,7 +342,8 @@ for case in picture unanswering held_at_end; do
     said="$desk/clipboard-$case.txt"
     : >"$said"
     status=0
-    (cd "$clipboard_kit" && VELTA_TEST_AS_WINDOWS=1 wine cmd /c run-tests.cmd --no-pause </dev/null >"$said" 2>&1) &
+    # The kit's lines only: the Unix side's libraries write their own on the error output.
+    (cd "$clipboard_kit" && VELTA_TEST_AS_WINDOWS=1 wine cmd /c run-tests.cmd --no-pause </dev/null >"$said" 2>"$said.errors") &
     run=$!
     until grep -q 'keeping what is on the clipboard' "$said" || ! kill -0 "$run" 2>/dev/null; do sleep 0.05; done
     kept_from=$(date +%s%N)
@@ -365,6 +366,8 @@ for case in picture unanswering held_at_end; do
         { [ "$case" = unanswering ] && ! grep -q 'did not answer' "$said"; }; then
         echo "the kit with a clipboard holding $case ended with $status, the save took $save_ms ms, the picture was \"$before\" and is \"$after\", the text is \"$text\"; it printed:"
         cat "$said"
+        echo "and on its error output:"
+        cat "$said.errors"
         exit 1
     fi
     echo "with a clipboard holding $case the kit said so first, kept it in $save_ms ms (and the suites' start), counted its suite and put back what it kept"
