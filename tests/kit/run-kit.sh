@@ -394,12 +394,31 @@ say_one_line "$locked" 251 "in a folder it cannot write"
 export VELTA_KIT_ROOM_MB=4000000000
 say_one_line "$kit" 247 "on a disk without room for a run"
 unset VELTA_KIT_ROOM_MB
-# The kit's folder 250 characters long as Windows names it (Z: and the Unix path).
+# The kit's folder 200 characters long as Windows names it (Z: and the Unix
+# path), too long for the deepest path of a run: the guard says so. And 250
+# characters, where kit_guard.exe's path passes 259 and cannot be started:
+# run-tests.cmd says so itself, under a cmd that starts a batch file of such a
+# path. Wine 10's cmd starts none (it says the name is not a command), so
+# nothing of the kit runs there.
 kit_name=$(basename "$kit")
-padding=$((250 - 2 - ${#scratch} - 2 - ${#kit_name}))
-deep=$(fresh_kit "$scratch/$(printf "%${padding}s" | tr ' ' d)")
-[ "$(winepath -w "$deep" | tr -d '\r' | wc -m)" -eq 251 ] || { echo "the deep folder is not 250 characters long: $deep"; exit 1; }
-say_one_line "$deep" 250 "in a folder of 250 characters"
+for length in 200 250; do
+    padding=$((length - 2 - ${#scratch} - 2 - ${#kit_name}))
+    deep=$(fresh_kit "$scratch/$(printf "%${padding}s" | tr ' ' d)")
+    [ "$(winepath -w "$deep" | tr -d '\r' | wc -m)" -eq $((length + 1)) ] ||
+        { echo "the deep folder is not $length characters long: $deep"; exit 1; }
+    if [ "$length" -eq 250 ] && wine --version | grep -q '^wine-[1-9][0-9]'; then
+        status=0
+        (cd "$deep" && wine cmd /c run-tests.cmd --no-pause </dev/null >"$desk/said.txt" 2>&1) || status=$?
+        if [ "$status" -eq 0 ] || [ -e "$deep/results" ] || [ -e "$deep/results.txt" ]; then
+            echo "in a folder of 250 characters the kit ended with $status and wrote results:"
+            cat "$desk/said.txt"
+            exit 1
+        fi
+        echo "in a folder of 250 characters: $(wine --version)'s cmd did not start the kit (it ended with $status)"
+    else
+        say_one_line "$deep" 250 "in a folder of $length characters"
+    fi
+done
 
 # Started by a double-click, as Explorer starts it (cmd.exe /c "…run-tests.cmd"),
 # the kit keeps its window open until a key is pressed; from a Command Prompt
