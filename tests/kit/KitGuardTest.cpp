@@ -51,10 +51,7 @@ void Put(const std::vector<std::pair<UINT, std::string>>& formats)
     CloseClipboard();
 }
 
-bool IsHandle(UINT id)
-{
-    return id == CF_BITMAP || id == CF_PALETTE || id == CF_METAFILEPICT || id == CF_ENHMETAFILE;
-}
+bool IsHandle(UINT id) { return id == CF_BITMAP || id == CF_PALETTE || id == CF_METAFILEPICT || id == CF_ENHMETAFILE; }
 
 Contents Read()
 {
@@ -106,10 +103,7 @@ const UINT testersFormat = RegisterClipboardFormatA("Tester's own format");
 const UINT testsFormat = RegisterClipboardFormatA("A format of the tests");
 
 // What the suites leave: something else, in a format of their own too.
-void Scribble()
-{
-    Put({{CF_UNICODETEXT, std::string("t\0e\0s\0t\0\0\0", 10)}, {testsFormat, "the tests' own"}});
-}
+void Scribble() { Put({{CF_UNICODETEXT, std::string("t\0e\0s\0t\0\0\0", 10)}, {testsFormat, "the tests' own"}}); }
 
 struct Content {
     const char* name;
@@ -140,7 +134,8 @@ TEST_P(KeptClipboard, ComesBackExactlyAfterTheSuitesChangedIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, KeptClipboard,
-    testing::Values(Content{"text_and_own_format", {{CF_TEXT, Text("the tester's text")}, {testersFormat, std::string("own\0bytes", 9)}}},
+    testing::Values(Content{"text_and_own_format",
+                            {{CF_TEXT, Text("the tester's text")}, {testersFormat, std::string("own\0bytes", 9)}}},
                     Content{"unicode_text", {{CF_UNICODETEXT, std::string("\x42\x30\x44\x30\0\0", 6)}}},
                     Content{"picture", {{CF_DIB, Dib(97, 31)}}},
                     Content{"picture_and_text", {{CF_DIB, Dib(8, 8)}, {CF_TEXT, Text("a caption")}}},

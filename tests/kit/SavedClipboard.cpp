@@ -121,10 +121,7 @@ struct Request {
     DWORD exitCode = 1;
 };
 
-HGLOBAL NewBlock(SIZE_T size)
-{
-    return GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size ? size : 1);
-}
+HGLOBAL NewBlock(SIZE_T size) { return GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size ? size : 1); }
 
 bool ReadAll(HANDLE pipe, void* target, SIZE_T size)
 {
@@ -351,9 +348,8 @@ bool SavedClipboard::Restore()
             HANDLE data = format.bytes;
             if (format.id == CF_ENHMETAFILE) {
                 const void* bits = GlobalLock(format.bytes);
-                data = bits ? SetEnhMetaFileBits(static_cast<UINT>(format.size),
-                                                 static_cast<const BYTE*>(bits))
-                            : nullptr;
+                data =
+                    bits ? SetEnhMetaFileBits(static_cast<UINT>(format.size), static_cast<const BYTE*>(bits)) : nullptr;
                 GlobalUnlock(format.bytes);
                 GlobalFree(format.bytes);
             }

@@ -10,8 +10,8 @@
 // formats) cannot be kept.
 // The owner may render a format only when it is asked for, and may never
 // answer: each request runs in a helper process of its own (the kit's guard,
-// AnswerClipboardRequest), and the save takes at most SaveTime in all. A format not had by then, one larger than what is
-// left of HeldAtMost, or one that finds no memory is named as not kept.
+// AnswerClipboardRequest), and the save takes at most SaveTime in all. A format not had by then, one larger than what
+// is left of HeldAtMost, or one that finds no memory is named as not kept.
 
 #include <windows.h>
 
