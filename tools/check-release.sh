@@ -4,8 +4,9 @@
 # checks each package (entries, modes, dates, sha256sum -c SHA256SUMS, CR LF
 # in the texts, the licence the repository's), and
 # compares the two byte for byte: SHA256SUMS and every file it names (the zip
-# and each file in it). Prints "identical" and exits 0, or says what is wrong
-# and exits 1; either way names the toolchain the two were built with.
+# and each file in it), and the Windows test kit's zip. Prints "identical"
+# and exits 0, or says what is wrong and exits 1; either way names the
+# toolchain the two were built with.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
@@ -35,7 +36,8 @@ done
 status=0
 # The release as its sums name it: the zip, then each file in it.
 released=$(sed 's/^[0-9a-f]*  //' "$first/build/win32/SHA256SUMS")
-for file in SHA256SUMS $released; do
+kit=$(cd "$first/build/win32" && echo velta-*-windows-tests.zip)
+for file in SHA256SUMS $released "$kit"; do
     a="$first/build/win32/$file"
     b="$second/build/win32/$file"
     if [ ! -f "$a" ] || [ ! -f "$b" ]; then

@@ -1,10 +1,8 @@
 // The kit's first step: says what a report from this system needs (the
 // Windows version and build as the system reports them, 32- or 64-bit, the
-// code pages for non-Unicode programs, the dpi and the screen size), and
-// whether the kit's folder can be named in the code page for non-Unicode
-// programs, which every test program uses for its paths.
-//   kit_info   prints those lines; exits with 0, or with 2 when the folder's
-//              name has characters that the code page cannot write
+// code pages for non-Unicode programs, the dpi and the screen size).
+//   kit_info   prints those lines; exits with 0, or with 1 where they could
+//              not all be written (a full disk)
 #include <windows.h>
 
 #include <cstdio>
@@ -55,20 +53,6 @@ bool Is64BitWindows()
     return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
 }
 
-// Whether the folder of this program survives the trip through the code
-// page for non-Unicode programs unchanged.
-bool FolderFitsTheCodePage()
-{
-    wchar_t path[MAX_PATH * 4];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    if (length == 0 || length >= MAX_PATH * 4)
-        return false;
-    BOOL lossy = FALSE;
-    const int bytes =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path, static_cast<int>(length), nullptr, 0, nullptr, &lossy);
-    return bytes > 0 && !lossy;
-}
-
 }  // namespace
 
 int main()
@@ -86,5 +70,5 @@ int main()
                 CurrentVersionValue("DisplayVersion").c_str(), CurrentVersionValue("UBR").c_str());
     std::printf("Code pages for non-Unicode programs: ANSI %u, OEM %u\n", GetACP(), GetOEMCP());
     std::printf("Display: %d dpi, screen %dx%d\n", dpi, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    return FolderFitsTheCodePage() ? 0 : 2;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

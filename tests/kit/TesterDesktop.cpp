@@ -8,9 +8,18 @@
 //   tester_desktop notepad-text PID      prints the text of that Notepad, with "modified" or "saved"
 //   tester_desktop notepad-file FILE     opens a Notepad showing FILE (once its title names it)
 //   tester_desktop chat SECONDS KEYS     a chat window that takes the front every SECONDS for one
-//                                        second; it appends each key it receives to the file KEYS
+//                                        second; it appends each key it receives, down or up, to the
+//                                        file KEYS
 //   tester_desktop stop-run              stops a kit run as Ctrl+C does, answered with Y
 //   tester_desktop processes             prints each process of this Wine prefix: "PID NAME"
+//   tester_desktop put-picture W H       puts a W x H 32-bit picture (CF_DIB) of a fixed pattern
+//   tester_desktop picture               prints the picture's size and a digest of its bytes, or "<none>"
+//   tester_desktop unanswering           offers text to be rendered on request, then never answers
+//                                        (runs until ended); prints "offered PID"
+//   tester_desktop hold-clipboard-at FILE MS
+//                                        once FILE exists, holds the clipboard open for MS
+//   tester_desktop formats               prints the clipboard's format numbers, sorted
+//   tester_desktop retitle PID TITLE     titles the Notepad of process PID so
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -162,7 +171,8 @@ const char* keysFile = nullptr;
 
 LRESULT CALLBACK ChatProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR) {
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_KEYUP || message == WM_SYSKEYUP ||
+        message == WM_CHAR) {
         if (FILE* keys = std::fopen(keysFile, "a")) {
             std::fprintf(keys, "message %u key %u\n", message, static_cast<unsigned>(wParam));
             std::fclose(keys);
@@ -317,6 +327,102 @@ int PrintProcesses()
     return 0;
 }
 
+int PutPicture(LONG width, LONG height)
+{
+    const SIZE_T size = sizeof(BITMAPINFOHEADER) + SIZE_T(width) * height * 4;
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    auto* bytes = block ? static_cast<unsigned char*>(GlobalLock(block)) : nullptr;
+    if (!bytes)
+        return 1;
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    std::memcpy(bytes, &header, sizeof header);
+    for (SIZE_T at = sizeof header; at < size; ++at)
+        bytes[at] = static_cast<unsigned char>(at * 2654435761u >> 13);
+    GlobalUnlock(block);
+    const HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!OpenClipboardPatiently(owner))
+        return 1;
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_DIB, block) != nullptr;
+    CloseClipboard();
+    DestroyWindow(owner);
+    return put ? 0 : 1;
+}
+
+int PrintPicture()
+{
+    if (!OpenClipboardPatiently(nullptr))
+        return 1;
+    const HANDLE data = GetClipboardData(CF_DIB);
+    const auto* bytes = data ? static_cast<const unsigned char*>(GlobalLock(data)) : nullptr;
+    if (!bytes) {
+        std::printf("<none>\n");
+    } else {
+        const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(bytes);
+        const SIZE_T size = sizeof *header + SIZE_T(header->biWidth) * header->biHeight * 4;
+        unsigned long long digest = 14695981039346656037ull;
+        for (SIZE_T at = 0; at < size && at < GlobalSize(data); ++at)
+            digest = (digest ^ bytes[at]) * 1099511628211ull;
+        std::printf("%ldx%ld %llx\n", header->biWidth, header->biHeight, digest);
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return 0;
+}
+
+int Unanswering()
+{
+    const HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!OpenClipboardPatiently(owner))
+        return 1;
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, nullptr);
+    SetClipboardData(RegisterClipboardFormatA(TesterFormat), nullptr);
+    CloseClipboard();
+    std::printf("offered %lu\n", GetCurrentProcessId());
+    std::fflush(stdout);
+    Sleep(INFINITE);
+    return 0;
+}
+
+int HoldClipboardAt(const char* file, DWORD ms)
+{
+    while (GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES)
+        Sleep(20);
+    if (!OpenClipboardPatiently(nullptr))
+        return 1;
+    Sleep(ms);
+    CloseClipboard();
+    return 0;
+}
+
+int PrintFormats()
+{
+    if (!OpenClipboardPatiently(nullptr))
+        return 1;
+    std::string formats;
+    for (UINT id = EnumClipboardFormats(0); id != 0; id = EnumClipboardFormats(id))
+        formats += std::to_string(id) + "\n";
+    CloseClipboard();
+    std::printf("%s", formats.c_str());
+    return 0;
+}
+
+int Retitle(DWORD process, const char* title)
+{
+    ProcessWindow notepad{process, "Notepad", nullptr};
+    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&notepad));
+    const int length = MultiByteToWideChar(CP_ACP, 0, title, -1, nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, title, -1, &wide[0], length);
+    return notepad.window && SetWindowTextW(notepad.window, wide.c_str()) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -338,6 +444,18 @@ int main(int argc, char** argv)
         return PrintProcesses();
     if (command == "stop-run" && argc == 2)
         return StopRun();
+    if (command == "put-picture" && argc == 4)
+        return PutPicture(std::strtol(argv[2], nullptr, 10), std::strtol(argv[3], nullptr, 10));
+    if (command == "picture" && argc == 2)
+        return PrintPicture();
+    if (command == "unanswering" && argc == 2)
+        return Unanswering();
+    if (command == "hold-clipboard-at" && argc == 4)
+        return HoldClipboardAt(argv[2], std::strtoul(argv[3], nullptr, 10));
+    if (command == "formats" && argc == 2)
+        return PrintFormats();
+    if (command == "retitle" && argc == 4)
+        return Retitle(std::strtoul(argv[2], nullptr, 10), argv[3]);
     std::fprintf(stderr, "usage: see the head of TesterDesktop.cpp\n");
     return 2;
 }

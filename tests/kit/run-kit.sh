@@ -103,6 +103,7 @@ mkdir -p "$desk/velta"
 cp "$tester_velta_exe" "$desk/velta/velta.exe"
 tester_text="the tester's own text, copied before the kit ran"
 wine "$tester" put-clipboard "$tester_text"
+tester_formats=$(wine "$tester" formats | tr -d '\r' | sort -n)
 # The Notepad keeps the helper's output open: its pid goes through a file.
 wine "$tester" notepad "a letter, not saved yet" >"$desk/notepad.txt"
 notepad=$(tr -d '\r' <"$desk/notepad.txt")
@@ -119,6 +120,11 @@ tester_desktop_intact() {
     clipboard=$(wine "$tester" clipboard | tr -d '\r')
     if [ "$clipboard" != "$tester_text|$tester_text" ]; then
         echo "$1: the tester's clipboard holds \"$clipboard\", not \"$tester_text\" (in both its formats)"
+        exit 1
+    fi
+    formats=$(wine "$tester" formats | tr -d '\r' | sort -n)
+    if [ "$formats" != "$tester_formats" ]; then
+        echo "$1: the clipboard holds the formats" $formats "where the tester had" $tester_formats
         exit 1
     fi
     notepad_now=$(wine "$tester" notepad-text "$notepad" || true)
@@ -183,17 +189,31 @@ tester_desktop_intact "after the kit refused to run beside the tester's Velta"
 printf 'notes of my own\r\n' >"$desk/velta.txt"
 wine "$tester" notepad-file "$(winepath -w "$desk/velta.txt")" >"$desk/velta-notes.txt"
 say_one_line "$kit" 252 "beside a Notepad showing velta.txt"
+# The same file changed, and named as Explorer names it with extensions hidden.
+for title in '*velta.txt - メモ帳' 'velta - メモ帳' '*velta - Notepad'; do
+    wine "$tester" retitle "$(tr -d '\r' <"$desk/velta-notes.txt")" "$title"
+    say_one_line "$kit" 252 "beside a Notepad titled \"$title\""
+done
 (cd "$desk" && wine taskkill /pid "$(tr -d '\r' <velta-notes.txt)" /f >/dev/null 2>&1) || true
 
+# Programs of the names that cmd code calls, found first on the PATH (as from
+# Git Bash or MSYS2) and in the kit's folder; none answers as Windows' does.
+planted="$desk/planted"
+mkdir -p "$planted"
+for name in find findstr sort; do
+    cp "$tester" "$planted/$name.exe"
+    cp "$tester" "$kit/$name.exe"
+done
 status=0
 start=$(date +%s)
-VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause &
+WINEPATH=$(winepath -w "$planted") VELTA_TEST_AS_WINDOWS=1 run_kit "$kit" --no-pause &
 whole_run=$!
 # A second start while the first runs says so at once and touches nothing.
 until [ -e "$kit/results/summary.txt" ] || ! kill -0 "$whole_run" 2>/dev/null; do sleep 0.2; done
 say_one_line "$kit" 253 "during another run"
 wait "$whole_run" || status=$?
-echo "run-tests.cmd ended with $status after $(($(date +%s) - start)) s; its results.txt:"
+took=$(($(date +%s) - start))
+echo "run-tests.cmd ended with $status after $took s; its results.txt:"
 sed 's/\r$//' "$kit/results.txt" 2>/dev/null | grep -v -e '^ALSA lib' || echo "(none)"
 
 kit_programs_end "after run-tests.cmd ended"
@@ -204,6 +224,11 @@ suites=$(grep -c '^call :suite ' "$kit/run-tests.cmd")
 counted=$(echo "$last" | sed -n 's/^Suites: \([0-9]*\) passed, 0 failed, \([0-9]*\) with every test skipped$/\1 + \2/p')
 if [ -z "$counted" ] || [ $(($counted)) -ne "$suites" ] || [ "$status" -ne 0 ]; then
     echo "run-tests.cmd ended with $status and its last line is \"$last\" (expected each of $suites suites passed or skipped)"
+    exit 1
+fi
+said_took=$(sed -n 's/^Started .*, took \([0-9]*\) min \([0-9]*\) s\r*$/\1 * 60 + \2/p' "$kit/results.txt")
+if [ -z "$said_took" ] || [ $(($said_took)) -gt "$took" ] || [ $(($said_took)) -lt $((took - 15)) ]; then
+    echo "results.txt says the run took ${said_took:-nothing} s; it took $took s from its start to its end"
     exit 1
 fi
 if grep -a -i -e 'chat' -e 'hanako' -e 'k!t & (1)' -e 'TesterChat' "$kit/results.txt"; then
@@ -247,9 +272,11 @@ fi
 [ "$part" = stops ] || exit 0
 
 # The kit's verdicts on suites that must fail, a program that runs no test
-# (its filter matches none) and a program that is not there, and on one whose
-# every test is skipped (a check of the sound played, left out on Windows). The same
-# kit with these three suites in place of its own.
+# (its filter matches none), a program that is not there and one whose output
+# is lost as the disk fills up during the run (the room it needs raised past
+# the disk's), and on one whose every test is skipped (a check of the sound
+# played, left out on Windows). The same kit with these suites in place of
+# its own.
 verdicts="$scratch/verdicts"
 mkdir "$verdicts"
 cp -a "$kit/." "$verdicts/"
@@ -259,6 +286,9 @@ awk -v program="$program" '
         if (!done) {
             printf "call :suite none %s \"--gtest_filter=NoSuchTest.*\"\r\n", program
             printf "call :suite missing tests\\no_such_tests.exe\r\n"
+            printf "set \"VELTA_KIT_ROOM_MB=4000000000\"\r\n"
+            printf "call :suite full kit_info.exe\r\n"
+            printf "set \"VELTA_KIT_ROOM_MB=\"\r\n"
             printf "call :suite skipping tests\\shell\\win32_sound_tests.exe \"--gtest_filter=*PlayingAWaveByName*\"\r\n"
         }
         done = 1
@@ -270,16 +300,78 @@ VELTA_TEST_AS_WINDOWS=1 run_kit "$verdicts" --no-pause || status=$?
 summary=$(sed 's/\r$//' "$verdicts/results/summary.txt"; tail -n 1 "$verdicts/results.txt" | tr -d '\r')
 expected="FAILED   none: it ran no test
 FAILED   missing: its program tests\\no_such_tests.exe is not in the kit
+FAILED   full: its output could not be written: the disk of the kit's folder is full
 skipped  skipping: every test skipped (1)
-Suites: 0 passed, 2 failed, 1 with every test skipped"
-if [ "$summary" != "$expected" ] || [ "$status" -ne 2 ]; then
-    echo "the kit's verdicts on a suite that ran no test and on a missing program, ending with $status:"
+Suites: 0 passed, 3 failed, 1 with every test skipped"
+if [ "$summary" != "$expected" ] || [ "$status" -ne 3 ]; then
+    echo "the kit's verdicts on a suite that ran no test, a missing program and output lost to a full disk, ending with $status:"
     echo "$summary"
-    echo "expected, ending with 2:"
+    echo "expected, ending with 3:"
     echo "$expected"
     exit 1
 fi
-echo "the kit failed a suite that ran no test and a missing program, each with its reason, and told a suite that skipped every test"
+echo "the kit failed a suite that ran no test, a missing program and output lost to a full disk, each with its reason, and told a suite that skipped every test"
+
+# The clipboard's contents a tester may have, each under a kit of one suite
+# that uses the clipboard: the guard says first that it keeps it, keeps it
+# within its 5 s, the suite is counted, and what could be kept is back.
+#   picture      a 9000x9000 32-bit picture (309 MB), back bit for bit
+#   unanswering  text offered by a program that then never answers: named as lost
+#   held_at_end  text, with a program holding the clipboard for a second as the run ends
+clipboard_kit="$scratch/clipboard-kit"
+mkdir "$clipboard_kit"
+cp -a "$kit/." "$clipboard_kit/"
+awk '/^call :suite / { if (!done) printf "call :suite clipboard tests\\forms\\win32_clipboard_tests.exe\r\n"; done = 1; next } { print }' \
+    "$kit/run-tests.cmd" >"$clipboard_kit/run-tests.cmd"
+for case in picture unanswering held_at_end; do
+    helper=
+    case $case in
+    picture) wine "$tester" put-picture 9000 9000 ;;
+    unanswering)
+        wine "$tester" unanswering >"$desk/offered.txt" &
+        helper=$!
+        until grep -q offered "$desk/offered.txt"; do sleep 0.1; done ;;
+    held_at_end)
+        wine "$tester" put-clipboard "$tester_text"
+        rm -f "$clipboard_kit/results/took.txt"
+        wine "$tester" hold-clipboard-at "$(winepath -w "$clipboard_kit/results/took.txt")" 1000 &
+        helper=$! ;;
+    esac
+    before="<none>"
+    [ "$case" != picture ] || before=$(wine "$tester" picture | tr -d '\r')
+    said="$desk/clipboard-$case.txt"
+    : >"$said"
+    status=0
+    # The kit's lines only: the Unix side's libraries write their own on the error output.
+    (cd "$clipboard_kit" && VELTA_TEST_AS_WINDOWS=1 wine cmd /c run-tests.cmd --no-pause </dev/null >"$said" 2>"$said.errors") &
+    run=$!
+    until grep -q 'keeping what is on the clipboard' "$said" || ! kill -0 "$run" 2>/dev/null; do sleep 0.05; done
+    kept_from=$(date +%s%N)
+    until grep -q 'Windows tests, ' "$said" || ! kill -0 "$run" 2>/dev/null; do sleep 0.05; done
+    save_ms=$((($(date +%s%N) - kept_from) / 1000000))
+    wait "$run" || status=$?
+    if [ "$case" = unanswering ]; then
+        # Ended on the Windows side: the Unix process is only its loader.
+        wine taskkill /pid "$(sed -n 's/^offered \([0-9]*\).*/\1/p' "$desk/offered.txt")" /f >/dev/null 2>&1 || true
+    fi
+    [ -z "$helper" ] || wait "$helper" 2>/dev/null || true
+    first=$(grep -v -e '^ALSA lib' -e '^\r*$' "$said" | head -n 1 | tr -d '\r')
+    last=$(tail -n 1 "$clipboard_kit/results.txt" 2>/dev/null | tr -d '\r')
+    after=$(wine "$tester" picture | tr -d '\r')
+    text=$(wine "$tester" clipboard | tr -d '\r')
+    # The save, and the suites' start after it (kit_info): within 5 s and a little.
+    if [ "$status" -ne 0 ] || [ "$last" != "Suites: 1 passed, 0 failed, 0 with every test skipped" ] ||
+        [ "${first#run-tests: keeping}" = "$first" ] || [ "$save_ms" -gt 7000 ] || [ "$after" != "$before" ] ||
+        { [ "$case" = held_at_end ] && [ "$text" != "$tester_text|$tester_text" ]; } ||
+        { [ "$case" = unanswering ] && ! grep -q 'did not answer' "$said"; }; then
+        echo "the kit with a clipboard holding $case ended with $status, the save took $save_ms ms, the picture was \"$before\" and is \"$after\", the text is \"$text\"; it printed:"
+        cat "$said"
+        echo "and on its error output:"
+        cat "$said.errors"
+        exit 1
+    fi
+    echo "with a clipboard holding $case the kit said so first, kept it in $save_ms ms (and the suites' start), counted its suite and put back what it kept"
+done
 
 # fresh_kit PARENT: the kit unzipped into PARENT; prints the kit's folder.
 fresh_kit() {
@@ -298,12 +390,35 @@ chmod a-w "$locked"
 # Root writes in any folder but an immutable one.
 [ "$(id -u)" -ne 0 ] || chattr +i "$locked"
 say_one_line "$locked" 251 "in a folder it cannot write"
-# The kit's folder 250 characters long as Windows names it (Z: and the Unix path).
+# A disk with less room than a run needs: the room needed raised past the disk's.
+export VELTA_KIT_ROOM_MB=4000000000
+say_one_line "$kit" 247 "on a disk without room for a run"
+unset VELTA_KIT_ROOM_MB
+# The kit's folder 200 characters long as Windows names it (Z: and the Unix
+# path), too long for the deepest path of a run: the guard says so. And 250
+# characters, where kit_guard.exe's path passes 259 and cannot be started:
+# run-tests.cmd says so itself, under a cmd that starts a batch file of such a
+# path. Wine 10's cmd starts none (it says the name is not a command), so
+# nothing of the kit runs there.
 kit_name=$(basename "$kit")
-padding=$((250 - 2 - ${#scratch} - 2 - ${#kit_name}))
-deep=$(fresh_kit "$scratch/$(printf "%${padding}s" | tr ' ' d)")
-[ "$(winepath -w "$deep" | tr -d '\r' | wc -m)" -eq 251 ] || { echo "the deep folder is not 250 characters long: $deep"; exit 1; }
-say_one_line "$deep" 250 "in a folder of 250 characters"
+for length in 200 250; do
+    padding=$((length - 2 - ${#scratch} - 2 - ${#kit_name}))
+    deep=$(fresh_kit "$scratch/$(printf "%${padding}s" | tr ' ' d)")
+    [ "$(winepath -w "$deep" | tr -d '\r' | wc -m)" -eq $((length + 1)) ] ||
+        { echo "the deep folder is not $length characters long: $deep"; exit 1; }
+    if [ "$length" -eq 250 ] && wine --version | grep -q '^wine-[1-9][0-9]'; then
+        status=0
+        (cd "$deep" && wine cmd /c run-tests.cmd --no-pause </dev/null >"$desk/said.txt" 2>&1) || status=$?
+        if [ "$status" -eq 0 ] || [ -e "$deep/results" ] || [ -e "$deep/results.txt" ]; then
+            echo "in a folder of 250 characters the kit ended with $status and wrote results:"
+            cat "$desk/said.txt"
+            exit 1
+        fi
+        echo "in a folder of 250 characters: $(wine --version)'s cmd did not start the kit (it ended with $status)"
+    else
+        say_one_line "$deep" 250 "in a folder of $length characters"
+    fi
+done
 
 # Started by a double-click, as Explorer starts it (cmd.exe /c "…run-tests.cmd"),
 # the kit keeps its window open until a key is pressed; from a Command Prompt

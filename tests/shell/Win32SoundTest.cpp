@@ -12,12 +12,22 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-std::string CapturePath() { return WinePath(OnThisDesktop(VELTA_SOUND_CAPTURE)); }
-std::string SoundFile(const char* name) { return OnThisDesktop(VELTA_SOUND_DIR) + "/" + name; }
+// A file of the sound folder, by its Unix path: the folder of the sound
+// configuration in force (ALSA_CONFIG_PATH, which the test command points
+// at this desktop's copy), with the other devices' configurations and the
+// files they write.
+std::string SoundFile(const char* name)
+{
+    const char* configuration = std::getenv("ALSA_CONFIG_PATH");
+    const std::string path = configuration ? configuration : "";
+    return path.substr(0, path.find_last_of('/') + 1) + name;
+}
+std::string CapturePath() { return WinePath(SoundFile("played.raw")); }
 
 // Puts a configuration in the place of the one in force. ALSA reads it
 // again at its next opening of a device, so this running program switches.

@@ -130,18 +130,29 @@ HeldKey::HeldKey(const std::string& key) : key_(key)
 
 HeldKey::~HeldKey()
 {
-    if (!held_)
+    // A key-up, too, goes only to the test's own window; refused, the key
+    // stays held until ReleaseModifiers finds the test's window in front.
+    if (!held_ || !OwnWindowHasTheKeyboard())
         return;
     SendKey(KeyCode(key_), true);
     RunXKeyboardCommand("xdotool keyup " + key_);
 }
 
-void ReleaseModifiers()
+bool ReleaseModifiers()
 {
+    std::vector<WORD> held;
     for (WORD key : {VK_SHIFT, VK_MENU, VK_CONTROL})
+        if (GetAsyncKeyState(key) < 0)
+            held.push_back(key);
+    if (held.empty())
+        return true;
+    if (!OwnWindowHasTheKeyboard())
+        return false;
+    for (WORD key : held)
         SendKey(key, true);
     // Shift is the one key held on the X side. A test stopped while it held
     // Shift (at its time limit) leaves it down there, and Wine takes its key
     // state back from the X server at the next focus change.
     RunXKeyboardCommand("xdotool keyup shift");
+    return true;
 }

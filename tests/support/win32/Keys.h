@@ -44,5 +44,7 @@ private:
     bool held_ = false;
 };
 
-// Lets go of Shift, Alt and Control in Wine, and of Shift on the X server too.
-void ReleaseModifiers();
+// Lets go of those of Shift, Alt and Control that are held, in Wine, and of
+// Shift on the X server too; each key-up only after OwnWindowHasTheKeyboard
+// said yes. False when keys were held and nothing was sent.
+bool ReleaseModifiers();

@@ -3,7 +3,9 @@
 // described nor typed into.
 #include "support/win32/ChildProcess.h"
 #include "support/win32/DesktopWindows.h"
+#include "support/win32/HostPrograms.h"
 #include "support/win32/Keys.h"
+#include "support/win32/Wait.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -89,6 +91,38 @@ TEST_F(OwnWindows, KeysGoOnlyToTheTestsOwnWindowAndAnotherInFrontInterruptsTheTe
     }
     EXPECT_LT(GetTickCount() - before, 1000u) << "refused at once once interrupted";
     EXPECT_TRUE(HoldsFor([&] { return AnsweredText(edit).empty(); }, 500)) << "a key reached the other window";
+}
+
+bool released = true;
+
+// A key-up passes the same gate: Shift held in the test's own window and
+// another program's window come to the front, the release waits, fails the
+// test as interrupted and sends that window nothing, so Shift stays down.
+TEST_F(OwnWindows, KeyUpsWaitForTheTestsOwnWindowAndNoneReachesAnother)
+{
+    ChildProcess own(NotepadCommand());
+    const HWND ownNotepad = NotepadOf(own);
+    ASSERT_NE(ownNotepad, nullptr);
+    ASSERT_TRUE(BringToFront(ownNotepad));
+    {
+        HeldKey shift("shift");
+        ASSERT_TRUE(GetAsyncKeyState(VK_SHIFT) < 0) << "Shift held in the test's own Notepad";
+        ASSERT_TRUE(BringToFront(othersNotepad));
+        EXPECT_FATAL_FAILURE(released = ReleaseModifiers(),
+                             "the test was interrupted: another program's window came to the front");
+        EXPECT_FALSE(released);
+        EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) < 0) << "a key-up of Shift was sent to the other program's window";
+    }
+    EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) < 0) << "the held key let go in the other program's window";
+    // Let go where it was pressed.
+    ASSERT_TRUE(BringToFront(ownNotepad));
+    INPUT up = {};
+    up.type = INPUT_KEYBOARD;
+    up.ki.wVk = VK_SHIFT;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &up, sizeof up);
+    RunXKeyboardCommand("xdotool keyup shift");
+    EXPECT_TRUE(WaitFor([] { return GetAsyncKeyState(VK_SHIFT) >= 0; }));
 }
 
 }  // namespace
