@@ -45,11 +45,19 @@ protected:
 TEST_F(Help, F1OpensNotepadOnceAndThenBringsItForward)
 {
     ASSERT_TRUE(FileExists(HelpFile(VeltaExe()))) << ShownPath(HelpFile(VeltaExe()));
+    // Before F1: the help must not become a tab of another program's Notepad.
+    const std::string tabbed = NotepadThatWouldTakeTheHelpAsATab();
+    if (!tabbed.empty()) {
+        Note("Notepad opened the help: not tried, as " + tabbed);
+        GTEST_SKIP() << tabbed;
+    }
     ASSERT_TRUE(Launch());
     PressF1();
     ASSERT_TRUE(WaitFor([] { return NotepadWindows().size() == 1; })) << "no Notepad opened";
     const HWND notepad = NotepadWindows().front();
     EXPECT_TRUE(IsHelpNotepadTitle(AnsweredText(notepad)));
+    if (TestingAsWindows())
+        Note(HowNotepadOpenedTheHelp(notepad));
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == notepad; }));
 
     PressF1();

@@ -86,6 +86,7 @@ void Scenario::SetUp()
         << "a Velta window is open before the test starts (left over from an earlier run?)";
     clipboard::Empty();
     ForgetPlays();
+    NoteNotepadsOpenNow();
     EXPECT_TRUE(NotepadWindows().empty()) << "a Notepad of an earlier test is still open";
 }
 

@@ -20,6 +20,16 @@
 //                                        once FILE exists, holds the clipboard open for MS
 //   tester_desktop formats               prints the clipboard's format numbers, sorted
 //   tester_desktop retitle PID TITLE     titles the Notepad of process PID so
+//   tester_desktop packaged-notepad LOG [TEXT]
+//                                        Windows 11's packaged Notepad, started outside any test's
+//                                        job, to which the stand-in notepad.exe hands its file: it opens
+//                                        it in a new window, or as a tab of the window it shows; with
+//                                        TEXT, a window of the tester's own showing TEXT is open from its
+//                                        start; appends each window opened, tab added and window closed
+//                                        to LOG (runs until told to quit); prints "serving PID"
+//   tester_desktop packaged-notepad-windows PID
+//                                        prints each window of that packaged Notepad: "TITLE|TEXT|N tabs"
+//   tester_desktop packaged-notepad-quit ends the packaged Notepad
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -423,6 +433,158 @@ int Retitle(DWORD process, const char* title)
     return notepad.window && SetWindowTextW(notepad.window, wide.c_str()) ? 0 : 1;
 }
 
+// Windows 11's packaged Notepad, as the stand-in notepad.exe reaches it:
+// top-level windows of class "Notepad" with no Edit control; a file opens
+// as a tab (a child window) of a window it shows, or in a new window where
+// it shows none. Titled as the tab in front.
+const wchar_t* const NotepadName = L" - \u30e1\u30e2\u5e33";  // メモ帳
+const char* packagedLog = nullptr;
+
+void LogPackaged(const std::wstring& what)
+{
+    if (FILE* log = std::fopen(packagedLog, "a")) {
+        std::fprintf(log, "%ls\n", what.c_str());
+        std::fclose(log);
+    }
+}
+
+LRESULT CALLBACK PackagedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        wchar_t title[256] = {};
+        GetWindowTextW(window, title, 256);
+        LogPackaged(std::wstring(L"closed ") + title);
+        DestroyWindow(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND packagedShown = nullptr;
+
+HWND OpenPackagedWindow(const std::wstring& name, const std::wstring& text)
+{
+    const HWND window = CreateWindowExW(0, L"Notepad", (name + NotepadName).c_str(), WS_OVERLAPPEDWINDOW, 100, 100,
+                                        400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    CreateWindowExW(0, L"NotepadTextBox", text.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, window, nullptr,
+                    GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    return window;
+}
+
+std::wstring FileText(const wchar_t* path)
+{
+    std::wstring text;
+    if (FILE* file = _wfopen(path, L"rb")) {
+        for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+            text += static_cast<wchar_t>(c);
+        std::fclose(file);
+    }
+    return text;
+}
+
+LRESULT CALLBACK PackagedServerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wParam, lParam);
+    const auto* file = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    const std::wstring path(static_cast<const wchar_t*>(file->lpData));
+    const std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+    if (IsWindow(packagedShown)) {
+        CreateWindowExW(0, L"NotepadTab", name.c_str(), WS_CHILD, 0, 0, 0, 0, packagedShown, nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
+        SetWindowTextW(packagedShown, (name + NotepadName).c_str());
+        LogPackaged(L"tab " + path);
+    } else {
+        packagedShown = OpenPackagedWindow(name, FileText(path.c_str()));
+        LogPackaged(L"window " + path);
+    }
+    return TRUE;
+}
+
+int PackagedNotepad(const char* log, const char* text)
+{
+    packagedLog = log;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass = {};
+    windowClass.hInstance = instance;
+    windowClass.lpfnWndProc = PackagedWindowProcedure;
+    windowClass.lpszClassName = L"Notepad";
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClassW(&windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpszClassName = L"NotepadTextBox";
+    RegisterClassW(&windowClass);
+    windowClass.lpszClassName = L"NotepadTab";
+    RegisterClassW(&windowClass);
+    windowClass.lpfnWndProc = PackagedServerProcedure;
+    windowClass.lpszClassName = L"TesterPackagedNotepad";
+    RegisterClassW(&windowClass);
+    CreateWindowExW(0, L"TesterPackagedNotepad", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    if (text) {
+        const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+        std::wstring wide(length, L'\0');
+        MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], length);
+        wide.resize(length - 1);
+        packagedShown = OpenPackagedWindow(L"notes.txt", wide);
+    }
+    std::printf("serving %lu\n", GetCurrentProcessId());
+    std::fflush(stdout);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 0;
+}
+
+struct PackagedWindows {
+    DWORD process;
+    std::string listed;
+};
+
+BOOL CALLBACK CountTab(HWND child, LPARAM tabs)
+{
+    char className[64];
+    if (GetClassNameA(child, className, 64) && std::strcmp(className, "NotepadTab") == 0)
+        ++*reinterpret_cast<int*>(tabs);
+    return TRUE;
+}
+
+BOOL CALLBACK ListPackagedWindow(HWND window, LPARAM found)
+{
+    auto& packaged = *reinterpret_cast<PackagedWindows*>(found);
+    DWORD process = 0;
+    char className[64], title[256] = {}, text[1024] = {};
+    GetWindowThreadProcessId(window, &process);
+    if (process != packaged.process || !GetClassNameA(window, className, 64) || std::strcmp(className, "Notepad") != 0)
+        return TRUE;
+    GetWindowTextA(window, title, sizeof title);
+    if (const HWND box = FindWindowExA(window, nullptr, "NotepadTextBox", nullptr))
+        GetWindowTextA(box, text, sizeof text);
+    int tabs = 0;
+    EnumChildWindows(window, CountTab, reinterpret_cast<LPARAM>(&tabs));
+    packaged.listed += std::string(title) + "|" + text + "|" + std::to_string(tabs) + " tabs\n";
+    return TRUE;
+}
+
+int QuitPackagedNotepad()
+{
+    const HWND packaged = FindWindowExW(HWND_MESSAGE, nullptr, L"TesterPackagedNotepad", nullptr);
+    return packaged && PostMessageW(packaged, WM_CLOSE, 0, 0) ? 0 : 1;
+}
+
+int PrintPackagedWindows(DWORD process)
+{
+    PackagedWindows packaged{process, ""};
+    EnumWindows(ListPackagedWindow, reinterpret_cast<LPARAM>(&packaged));
+    std::printf("%s", packaged.listed.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -454,6 +616,12 @@ int main(int argc, char** argv)
         return HoldClipboardAt(argv[2], std::strtoul(argv[3], nullptr, 10));
     if (command == "formats" && argc == 2)
         return PrintFormats();
+    if (command == "packaged-notepad" && (argc == 3 || argc == 4))
+        return PackagedNotepad(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (command == "packaged-notepad-quit" && argc == 2)
+        return QuitPackagedNotepad();
+    if (command == "packaged-notepad-windows" && argc == 3)
+        return PrintPackagedWindows(std::strtoul(argv[2], nullptr, 10));
     if (command == "retitle" && argc == 4)
         return Retitle(std::strtoul(argv[2], nullptr, 10), argv[3]);
     std::fprintf(stderr, "usage: see the head of TesterDesktop.cpp\n");

@@ -15,7 +15,10 @@
 # the prefix's drive C: or the user's registry. Then checks that a run
 # stopped as Ctrl+C stops it puts the clipboard back and leaves no program of
 # the kit's running; that a suite that ran no test, or whose program is
-# missing, fails with a line that says so; that the kit stops at once with
+# missing, fails with a line that says so; that beside a stand-in for
+# Windows 11's Notepad, which opens files in windows of a program outside
+# the tests' job, the F1 suites close only the help windows they opened and
+# give no tab to the tester's own window; that the kit stops at once with
 # one line in a folder that the code page for non-Unicode programs cannot
 # write, in a folder it cannot write and in a folder too deep; and that it
 # waits for a key at its end only when started by a double-click.
@@ -45,8 +48,30 @@ chat=
 clean_up() {
     set +e  # the test's own exit code stands
     unlock
+    real_notepads_back
     [ -z "$chat" ] || kill "$chat" 2>/dev/null
     wineserver -k 2>/dev/null
+}
+# The stand-in for Windows 11's notepad.exe in the place of the system's, in
+# each folder of the prefix that holds one; the real ones kept beside the
+# tester's desktop and put back by real_notepads_back.
+system_notepads() {
+    for folder in system32 syswow64; do
+        [ ! -e "$WINEPREFIX/drive_c/windows/$folder/notepad.exe" ] || echo "$folder"
+    done
+}
+install_stand_in_notepad() {
+    for folder in $(system_notepads); do
+        cp -p "$WINEPREFIX/drive_c/windows/$folder/notepad.exe" "$desk/real-notepad-$folder.exe"
+        cp "$(dirname "$tester")/stand_in_notepad.exe" "$WINEPREFIX/drive_c/windows/$folder/notepad.exe"
+    done
+}
+real_notepads_back() {
+    [ -n "${desk:-}" ] || return 0
+    for folder in system32 syswow64; do
+        [ ! -e "$desk/real-notepad-$folder.exe" ] ||
+            mv "$desk/real-notepad-$folder.exe" "$WINEPREFIX/drive_c/windows/$folder/notepad.exe"
+    done
 }
 trap clean_up EXIT
 unlock
@@ -372,6 +397,67 @@ for case in picture unanswering held_at_end; do
     fi
     echo "with a clipboard holding $case the kit said so first, kept it in $save_ms ms (and the suites' start), counted its suite and put back what it kept"
 done
+
+# Windows 11's Notepad: notepad.exe hands the file to the packaged Notepad,
+# a program outside the tests' job, and ends; the file opens in a new window
+# of it, or as a tab of the window it shows. The stand-in in the place of the
+# system's Notepad, under a kit of the suites that press F1, the packaged
+# Notepad started before the run by the tester's desktop, with no window of
+# its own and with the tester's window open:
+#   new_window   the help opens in windows of the packaged Notepad, which the
+#                tests count as theirs and close, each one they opened
+#   tester_tab   the tests that would open the help skip before F1: the
+#                tester's window gains no tab, keeps its text and stays open
+# and results.txt says how Notepad opened the help.
+help_kit="$scratch/help-kit"
+mkdir "$help_kit"
+cp -a "$kit/." "$help_kit/"
+awk '/^call :suite / { if ($3 == "win32.win32_commands_tests" || $3 == "win32.e2e.help") print; next } { print }' \
+    "$kit/run-tests.cmd" >"$help_kit/run-tests.cmd"
+install_stand_in_notepad
+for case in new_window tester_tab; do
+    log="$desk/packaged-$case.txt"
+    : >"$log"
+    tester_notes=
+    [ "$case" = new_window ] || tester_notes="the tester's notes, not saved yet"
+    : >"$desk/serving.txt"
+    wine "$tester" packaged-notepad "$(winepath -w "$log")" ${tester_notes:+"$tester_notes"} >"$desk/serving.txt" &
+    packaged=$!
+    until grep -q serving "$desk/serving.txt"; do sleep 0.1; done
+    packaged_id=$(sed -n 's/^serving \([0-9]*\).*/\1/p' "$desk/serving.txt")
+    windows_before=$(wine "$tester" packaged-notepad-windows "$packaged_id" | tr -d '\r')
+    status=0
+    # Wine runs its builtin Notepad for system32's notepad.exe unless told to run the file there.
+    (cd "$help_kit" && WINEDLLOVERRIDES=notepad.exe=n VELTA_TEST_AS_WINDOWS=1 wine cmd /c run-tests.cmd --no-pause </dev/null >"$desk/help-$case.txt" 2>&1) ||
+        status=$?
+    windows_after=$(wine "$tester" packaged-notepad-windows "$packaged_id" | tr -d '\r')
+    wine "$tester" packaged-notepad-quit || { echo "the packaged Notepad ($case) was gone before the end"; exit 1; }
+    wait "$packaged" 2>/dev/null || true
+    last=$(tail -n 1 "$help_kit/results.txt" 2>/dev/null | tr -d '\r')
+    opened=$(grep -c '^window ' "$log" || true)
+    closed=$(grep -c '^closed ' "$log" || true)
+    said=$(sed -n 's/.*\(Notepad opened the help: [^,]*\).*/\1/p' "$help_kit/results.txt" | tr -d '\r' | sort -u)
+    case $case in
+    new_window)
+        expected_said="Notepad opened the help: in a window of another program (Windows 11's Notepad)"
+        [ "$opened" -ge 1 ] && [ "$closed" -eq "$opened" ] && [ -z "$windows_after" ] && ok=1 || ok= ;;
+    tester_tab)
+        expected_said="Notepad opened the help: not tried"
+        [ "$opened" -eq 0 ] && [ "$closed" -eq 0 ] && [ -n "$windows_before" ] &&
+            [ "$windows_after" = "$windows_before" ] && ok=1 || ok= ;;
+    esac
+    if [ "$status" -ne 0 ] || [ "$last" != "Suites: 2 passed, 0 failed, 0 with every test skipped" ] || [ -z "$ok" ] ||
+        grep -q '^tab ' "$log" || [ "$said" != "$expected_said" ]; then
+        echo "with Windows 11's Notepad ($case) the kit ended with $status, \"$last\"; results.txt says \"$said\" (expected \"$expected_said\");"
+        echo "the packaged Notepad's windows were \"$windows_before\" and are \"$windows_after\"; it did:"
+        cat "$log"
+        echo "the kit printed:"
+        cat "$desk/help-$case.txt"
+        exit 1
+    fi
+    echo "with Windows 11's Notepad ($case) the F1 suites passed, $opened help windows opened and closed, no tab added: $said"
+done
+real_notepads_back
 
 # fresh_kit PARENT: the kit unzipped into PARENT; prints the kit's folder.
 fresh_kit() {

@@ -48,6 +48,7 @@ class Win32HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        NoteNotepadsOpenNow();
         ASSERT_TRUE(NotepadWindows().empty()) << "a Notepad of an earlier test is still open";
         folder_ = BesideTestProgram("Velta help " + std::to_string(GetCurrentProcessId()));
         // A run that was stopped half-way may have left the folder behind.
@@ -79,18 +80,35 @@ protected:
         EXPECT_TRUE(application.shownErrors.empty()) << "exception box: " << application.shownErrors.front();
     }
 
+    // Skips the test, before F1 is pressed, where the help would open as a
+    // tab of another program's Notepad; the test then returns at once:
+    // if (IsSkipped()) return;
+    void SkipWhereNotepadWouldTakeTheHelpAsATab()
+    {
+        const std::string tabbed = NotepadThatWouldTakeTheHelpAsATab();
+        if (!tabbed.empty()) {
+            Note("Notepad opened the help: not tried, as " + tabbed);
+            GTEST_SKIP() << tabbed;
+        }
+    }
+
     Win32DesktopServices desktop_;
     std::string folder_, exeName_, helpFile_;
 };
 
 TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
 {
+    SkipWhereNotepadWouldTakeTheHelpAsATab();
+    if (IsSkipped())
+        return;
     PressF1();
     HWND notepad = WaitForHelpNotepad();
     ASSERT_NE(notepad, nullptr) << "no Notepad showing velta.txt; Notepad windows: " << NotepadWindows().size();
-    if (TestingAsWindows())
+    if (TestingAsWindows()) {
         Note(std::string("Notepad titled the help in ") +
              (SystemTitle(notepad) == EnglishTitle ? "English" : "Japanese"));
+        Note(HowNotepadOpenedTheHelp(notepad));
+    }
     if (HWND edit = FindWindowExA(notepad, nullptr, "Edit", nullptr))
         EXPECT_EQ(AnsweredText(edit), FileBytes(helpFile_)) << "Notepad shows the help file as it is";
     else if (TestingAsWindows())
@@ -123,6 +141,9 @@ TEST_F(Win32HelpTest, F1OpensTheHelpOnceThenBringsItsNotepadForwardOrRestoresIt)
 // F1 finds its window.
 TEST_F(Win32HelpTest, F1PressedAgainAtOnceStartsOneNotepad)
 {
+    SkipWhereNotepadWouldTakeTheHelpAsATab();
+    if (IsSkipped())
+        return;
     for (int press = 0; press < 5; ++press)
         PressF1();
     ASSERT_NE(WaitForHelpNotepad(), nullptr);
@@ -165,6 +186,9 @@ TEST_F(Win32HelpTest, F1OpensTheSystemsNotepadWhateverNotepadLiesWhereASearchLoo
     };
     char current[MAX_PATH] = {};
     ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, current), 0u);
+    SkipWhereNotepadWouldTakeTheHelpAsATab();
+    if (IsSkipped())
+        return;
     ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
     for (const auto& place : places) {
         SCOPED_TRACE(place.where);

@@ -1,10 +1,12 @@
 #include "support/win32/DesktopWindows.h"
 
+#include "kit/HelpNotepad.h"
 #include "support/Printable.h"
 #include "support/win32/ChildProcess.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -16,6 +18,24 @@ BOOL CALLBACK Collect(HWND window, LPARAM windows)
 {
     reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
+}
+
+// Every Notepad window open when the test noted them, its own or not.
+std::set<HWND> notepadsOpenAtStart;
+
+std::vector<HWND> AllNotepadWindows()
+{
+    std::vector<HWND> windows;
+    for (HWND window : TopLevelWindows())
+        if (ClassName(window) == "Notepad")
+            windows.push_back(window);
+    return windows;
+}
+
+bool ShowsTheHelpFile(HWND window)
+{
+    wchar_t title[512] = {};
+    return GetWindowTextW(window, title, 512) > 0 && TitleNamesTheHelpFile(title);
 }
 
 }  // namespace
@@ -184,23 +204,51 @@ std::vector<HWND> ChildWindows(HWND parent)
     return windows;
 }
 
+void NoteNotepadsOpenNow()
+{
+    const std::vector<HWND> open = AllNotepadWindows();
+    notepadsOpenAtStart.clear();
+    notepadsOpenAtStart.insert(open.begin(), open.end());
+}
+
 std::vector<HWND> NotepadWindows()
 {
     std::vector<HWND> windows;
-    for (HWND window : TopLevelWindows())
-        if (ClassName(window) == "Notepad" && IsOwnWindow(window))
+    for (HWND window : AllNotepadWindows())
+        if (IsOwnWindow(window) || (notepadsOpenAtStart.count(window) == 0 && ShowsTheHelpFile(window)))
             windows.push_back(window);
     return windows;
 }
 
+std::string HowNotepadOpenedTheHelp(HWND notepad)
+{
+    return std::string("Notepad opened the help: ") +
+           (IsOwnWindow(notepad) ? "in a process of the test's own"
+                                 : "in a window of another program (Windows 11's Notepad), which the test closed");
+}
+
+std::string NotepadThatWouldTakeTheHelpAsATab()
+{
+    for (HWND window : AllNotepadWindows())
+        if (!IsOwnWindow(window) && !FindWindowExA(window, nullptr, "Edit", nullptr))
+            return "another program's Notepad is open that shows files as tabs (Windows 11's) and would take the "
+                   "help as a tab of its own: close every Notepad window to run this test";
+    return "";
+}
+
 void CloseNotepads()
 {
-    // Waited for until each process has ended, not only its window: a
-    // Notepad that is still ending keeps the handles it was given, under Wine
-    // the test's own output among them (Velta passes on what it was given).
+    // Waited for until each process of the job has ended, not only its
+    // window: a Notepad that is still ending keeps the handles it was given,
+    // under Wine the test's own output among them (Velta passes on what it
+    // was given). Another program's Notepad is only asked to close the
+    // window of the help that it opened for the test.
     std::vector<HANDLE> processes;
+    std::vector<HWND> othersWindows;
     for (HWND window : NotepadWindows()) {
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window)))
+        if (!IsOwnWindow(window))
+            othersWindows.push_back(window);
+        else if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window)))
             processes.push_back(process);
         // Closed as the user closes it: killing the process in front would
         // leave Wine's keyboard input going nowhere for seconds.
@@ -208,7 +256,8 @@ void CloseNotepads()
     }
     const auto ended = [&] {
         return std::all_of(processes.begin(), processes.end(),
-                           [](HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; });
+                           [](HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }) &&
+               std::none_of(othersWindows.begin(), othersWindows.end(), IsWindow);
     };
     if (!WaitFor(ended, 3000))
         for (HANDLE process : processes)

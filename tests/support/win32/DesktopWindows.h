@@ -59,10 +59,27 @@ std::vector<HWND> ShownBoxes(DWORD processId);
 // process; null when none showed within timeoutMs.
 HWND WaitForShownWindow(DWORD processId, const std::string& className, int timeoutMs = Patience);
 std::vector<HWND> ChildWindows(HWND parent);
-// The test's own top-level windows of class "Notepad", shown or not.
+// Windows 11's notepad.exe hands the file to the packaged Notepad, a
+// process outside the test's job, and ends; the file then opens in a new
+// window of that Notepad, or as a tab of one it already shows. A test that
+// opens Notepads notes the Notepad windows open at its start; a window that
+// appears after that and shows the help file is then the test's own too.
+void NoteNotepadsOpenNow();
+// The test's own top-level windows of class "Notepad", shown or not: those
+// of its job, and those of another program that appeared since
+// NoteNotepadsOpenNow and show the help file.
 std::vector<HWND> NotepadWindows();
+// "Notepad opened the help: …", in the test's own process or in another
+// program's window, for the kit's results.
+std::string HowNotepadOpenedTheHelp(HWND notepad);
+// Why the help cannot be opened without touching another program's
+// Notepad: one is open that shows files as tabs (no Edit control, as
+// Windows 11's), and would take the help as a tab of its own. Empty where
+// nothing stands in the way.
+std::string NotepadThatWouldTakeTheHelpAsATab();
 // Closes the test's own Notepads as the user closes them, and ends the
-// processes of those that will not close; returns once each has ended.
+// processes in its job of those that will not close; returns once each
+// has ended, or, of another program's, once its window is gone.
 void CloseNotepads();
 
 // A top-level window of the test's own (WS_OVERLAPPEDWINDOW), of a class
