@@ -44,7 +44,9 @@ set(rooms
     "^tests/support/" "^(tests/support/[^/]+|src/${portable})$"
     # The end-to-end driver and scenarios drive velta.exe from outside.
     "^tests/e2e/" "^tests/(e2e|support)/"
-    "^tests/kit/" "^tests/kit/"
+    # The kit's programs are guests of their own, with the help Notepad's titles
+    # that the test library knows too.
+    "^tests/kit/" "^tests/(kit/|support/helpnotepad\\.h$)"
     # Win32 tests: the real layer, with the test library and the fixtures
     # that the Win32 tests of a room share, beside them.
     "^tests/[a-z]+/(win32/|win32[^/]*$)" "^(src/|tests/support/|tests/[a-z]+/win32/[^/]+$)"

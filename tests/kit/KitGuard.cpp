@@ -17,8 +17,8 @@
 //   kit_guard --clipboard-format ID
 //                      answers one request of the clipboard's save (SavedClipboard.h)
 #include "ClipboardKeeper.h"
-#include "HelpNotepad.h"
 #include "SavedClipboard.h"
+#include "support/HelpNotepad.h"
 
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 // console's events do to it (under Wine no console event reaches a
 // program, so the guard's handler is called here as the system calls it).
 #include "ClipboardKeeper.h"
-#include "HelpNotepad.h"
 #include "SavedClipboard.h"
+#include "support/HelpNotepad.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

@@ -464,8 +464,8 @@ HWND packagedShown = nullptr;
 
 HWND OpenPackagedWindow(const std::wstring& name, const std::wstring& text)
 {
-    const HWND window = CreateWindowExW(0, L"Notepad", (name + NotepadName).c_str(), WS_OVERLAPPEDWINDOW, 100, 100,
-                                        400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND window = CreateWindowExW(0, L"Notepad", (name + NotepadName).c_str(), WS_OVERLAPPEDWINDOW, 100, 100, 400,
+                                        300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     CreateWindowExW(0, L"NotepadTextBox", text.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, window, nullptr,
                     GetModuleHandleW(nullptr), nullptr);
     ShowWindow(window, SW_SHOW);

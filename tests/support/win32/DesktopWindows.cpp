@@ -1,6 +1,6 @@
 #include "support/win32/DesktopWindows.h"
 
-#include "kit/HelpNotepad.h"
+#include "support/HelpNotepad.h"
 #include "support/Printable.h"
 #include "support/win32/ChildProcess.h"
 
